@@ -1,0 +1,39 @@
+#pragma once
+// Crash-safe file replacement: the new bytes go to "<file>.tmp", are checked and synced, the current
+// file is kept as "<file>.bak", and only then does the tmp take the file's name. At every moment a
+// complete file (new or old) is on disk under the file's name or the backup's.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    enum class Step { CreateFolder, OpenTemp, Write, SyncFile, CloseFile, KeepBackup, Replace, SyncFolder };
+    // Tests: return true to make that step fail, as a full disk or a dying process would.
+    // Write is asked after the first half of the bytes is written, so a failure leaves a torn tmp.
+    using FaultHook = std::function<bool(Step)>;
+    static void SetFaultHook(FaultHook hook);
+
+    // keepBackup: the current file (when present) becomes "<file>.bak" before the replace.
+    // Returns false with a reason and leaves the current file as it was when any step fails.
+    static bool Write(const std::filesystem::path& file, std::string_view bytes, bool keepBackup,
+                      std::string& error);
+
+    enum class ReadStatus { Ok, Missing, Failed };
+    // Files larger than maxBytes read as Failed.
+    static ReadStatus Read(const std::filesystem::path& file, std::string& bytes, std::string& error,
+                           size_t maxBytes = 64u << 20);
+
+    // Renames the file to "<file>.damaged-<n>" with the first n that is free; never overwrites an
+    // earlier one. Returns the new path, or nullopt (error set) when it could not be moved.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                                          std::string& error);
+
+    static std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
+};
+
+} // namespace engine

@@ -1,0 +1,238 @@
+// The save file's JSON image: {"version":1,"values":{"<tag>":{"t":"<type>","v":<value>}, ...}}.
+// Each value carries its type so every alternative reads back as itself; dictionaries are arrays of
+// [key, value] pairs so their order survives.
+#include "engine/storage/SaveStore.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+constexpr int kFormatVersion = 1;
+// The format nests five deep; anything much deeper is not ours and is not built.
+constexpr int kMaxDepth = 8;
+
+// Non-finite floats have no JSON number, so they are written as these strings.
+constexpr const char* kNaN = "nan";
+constexpr const char* kInf = "inf";
+constexpr const char* kNegInf = "-inf";
+
+template <class> constexpr const char* TypeName();
+template <> constexpr const char* TypeName<bool>() {
+    return "bool";
+}
+template <> constexpr const char* TypeName<int>() {
+    return "int";
+}
+template <> constexpr const char* TypeName<float>() {
+    return "float";
+}
+template <> constexpr const char* TypeName<std::string>() {
+    return "string";
+}
+template <> constexpr const char* TypeName<IntList>() {
+    return "int_list";
+}
+template <> constexpr const char* TypeName<StringList>() {
+    return "string_list";
+}
+template <> constexpr const char* TypeName<IntIntDict>() {
+    return "int_int_dict";
+}
+template <> constexpr const char* TypeName<IntStringDict>() {
+    return "int_string_dict";
+}
+
+json ToJson(bool v) {
+    return v;
+}
+json ToJson(int v) {
+    return v;
+}
+json ToJson(const std::string& v) {
+    return v;
+}
+json ToJson(float v) {
+    if (std::isnan(v)) return kNaN;
+    if (std::isinf(v)) return v > 0 ? kInf : kNegInf;
+    // A float widens to double exactly and the shortest double text reads back to the same double.
+    return static_cast<double>(v);
+}
+template <class T> json ToJson(const std::vector<T>& list) {
+    json out = json::array();
+    for (const auto& v : list)
+        out.push_back(ToJson(v));
+    return out;
+}
+template <class V> json ToJson(const OrderedDict<int, V>& dict) {
+    json out = json::array();
+    for (const auto& [k, v] : dict)
+        out.push_back(json::array({ToJson(k), ToJson(v)}));
+    return out;
+}
+
+bool FromJson(const json& j, bool& out) {
+    if (!j.is_boolean()) return false;
+    out = j.get<bool>();
+    return true;
+}
+bool FromJson(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT_MAX)) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        if (i < INT_MIN || i > INT_MAX) return false;
+        out = static_cast<int>(i);
+        return true;
+    }
+    return false;
+}
+bool FromJson(const json& j, float& out) {
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == kNaN)
+            out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == kInf)
+            out = std::numeric_limits<float>::infinity();
+        else if (s == kNegInf)
+            out = -std::numeric_limits<float>::infinity();
+        else
+            return false;
+        return true;
+    }
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    out = static_cast<float>(d);
+    return true;
+}
+bool FromJson(const json& j, std::string& out) {
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+}
+template <class T> bool FromJson(const json& j, std::vector<T>& out) {
+    if (!j.is_array()) return false;
+    out.clear();
+    out.reserve(j.size());
+    for (const auto& e : j) {
+        T v{};
+        if (!FromJson(e, v)) return false;
+        out.push_back(std::move(v));
+    }
+    return true;
+}
+template <class V> bool FromJson(const json& j, OrderedDict<int, V>& out) {
+    if (!j.is_array()) return false;
+    out.Clear();
+    for (const auto& pair : j) {
+        int k = 0;
+        V v{};
+        if (!pair.is_array() || pair.size() != 2 || !FromJson(pair[0], k) || !FromJson(pair[1], v))
+            return false;
+        // The writer never repeats a key; a repeat means the file is not ours.
+        if (out.Contains(k)) return false;
+        out.Set(k, std::move(v));
+    }
+    return true;
+}
+
+template <class T> bool ReadAlternative(const json& v, SaveValue& out) {
+    T value{};
+    if (!FromJson(v, value)) return false;
+    out = std::move(value);
+    return true;
+}
+
+bool ReadValue(const std::string& type, const json& v, SaveValue& out) {
+    if (type == TypeName<bool>()) return ReadAlternative<bool>(v, out);
+    if (type == TypeName<int>()) return ReadAlternative<int>(v, out);
+    if (type == TypeName<float>()) return ReadAlternative<float>(v, out);
+    if (type == TypeName<std::string>()) return ReadAlternative<std::string>(v, out);
+    if (type == TypeName<IntList>()) return ReadAlternative<IntList>(v, out);
+    if (type == TypeName<StringList>()) return ReadAlternative<StringList>(v, out);
+    if (type == TypeName<IntIntDict>()) return ReadAlternative<IntIntDict>(v, out);
+    if (type == TypeName<IntStringDict>()) return ReadAlternative<IntStringDict>(v, out);
+    return false;
+}
+
+bool Reject(std::string& why, std::string reason) {
+    why = std::move(reason);
+    return false;
+}
+} // namespace
+
+std::string SaveStore::Serialize(const std::map<std::string, SaveValue>& values) {
+    json entries = json::object();
+    for (const auto& [tag, value] : values) {
+        std::visit(
+            [&, &tag = tag](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                entries[tag] = json{{"t", TypeName<T>()}, {"v", ToJson(v)}};
+            },
+            value);
+    }
+    const json root{{"version", kFormatVersion}, {"values", std::move(entries)}};
+    // Strings are meant to be UTF-8; stray bytes become U+FFFD instead of failing the whole save.
+    return root.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out) {
+    std::string why;
+    return Parse(bytes, out, why);
+}
+
+bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why) {
+    bool tooDeep = false;
+    const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    json root;
+    try {
+        root = json::parse(bytes, limitDepth, /*allow_exceptions=*/false);
+    } catch (const json::exception& e) {
+        return Reject(why, std::string("not JSON: ") + e.what());
+    }
+    if (tooDeep) return Reject(why, "nested too deep");
+    if (root.is_discarded()) return Reject(why, "not JSON");
+    if (!root.is_object()) return Reject(why, "top level is not an object");
+
+    const auto version = root.find("version");
+    int versionNumber = 0;
+    if (version == root.end() || !FromJson(*version, versionNumber)) return Reject(why, "no format version");
+    if (versionNumber != kFormatVersion)
+        return Reject(why, "unknown format version " + std::to_string(versionNumber));
+
+    const auto values = root.find("values");
+    if (values == root.end() || !values->is_object()) return Reject(why, "no \"values\" object");
+
+    std::map<std::string, SaveValue> parsed;
+    for (const auto& [tag, entry] : values->items()) {
+        if (!entry.is_object()) return Reject(why, "value of \"" + tag + "\" is not an object");
+        const auto type = entry.find("t");
+        const auto value = entry.find("v");
+        if (type == entry.end() || !type->is_string() || value == entry.end())
+            return Reject(why, "value of \"" + tag + "\" has no type or value");
+        SaveValue v;
+        if (!ReadValue(type->get_ref<const std::string&>(), *value, v))
+            return Reject(why, "value of \"" + tag + "\" does not match its type \"" +
+                                   type->get_ref<const std::string&>() + "\"");
+        parsed.emplace(tag, std::move(v));
+    }
+    out = std::move(parsed);
+    return true;
+}
+
+} // namespace engine
