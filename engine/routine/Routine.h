@@ -1,0 +1,168 @@
+#pragma once
+// Routines: C++20 coroutines that wait for game time, frames, conditions or other routines.
+// Starting one runs it at once up to its first wait. A routine belongs to the component that
+// started it and stops when that object is destroyed or deactivated. The game's pause does not
+// stop routines; only the time scale slows their timed waits.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+struct RoutineEntry;
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        std::coroutine_handle<> continuation;
+        std::exception_ptr exception;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() { exception = std::current_exception(); }
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : m_handle(h) {}
+    Routine(Routine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Destroy();
+            m_handle = std::exchange(o.m_handle, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Destroy(); }
+
+    bool Valid() const { return static_cast<bool>(m_handle); }
+    Handle handle() const { return m_handle; }
+
+    // Awaiting a routine runs it inline as a child; the parent continues when it ends.
+    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
+    void await_resume() const;
+
+private:
+    void Destroy() {
+        if (m_handle) m_handle.destroy();
+        m_handle = {};
+    }
+    Handle m_handle;
+};
+
+// Handle to a started routine. Awaiting it waits until that routine has ended (or was stopped).
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineEntry> e) : m_entry(std::move(e)) {}
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+
+    bool await_ready() const noexcept { return !IsRunning(); }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+
+    const std::weak_ptr<RoutineEntry>& entry() const { return m_entry; }
+
+private:
+    std::weak_ptr<RoutineEntry> m_entry;
+};
+
+// co_await Wait(seconds): resumes in the first frame in which that much game time has passed.
+struct Wait {
+    explicit Wait(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await NextFrame(): resumes in the routine step of the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitRealtime(seconds): real time, unaffected by the time scale.
+struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await Until(pred): continues at once when pred holds, else checks once per frame.
+struct Until {
+    explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
+    std::function<bool()> pred;
+    bool await_ready() const { return pred(); }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
+struct RoutineEntry {
+    enum class WaitKind { None, Seconds, Realtime, Frame, Until, Other };
+
+    Ref<Component> owner;
+    bool hasOwner = false;
+    Routine root;
+    std::coroutine_handle<> leaf;
+    WaitKind wait = WaitKind::None;
+    double waitElapsed = 0.0;
+    double waitSeconds = 0.0;
+    int waitFrame = 0;
+    std::function<bool()> pred;
+    std::weak_ptr<RoutineEntry> other;
+    bool running = false;
+    bool done = false;
+    bool stopRequested = false;
+};
+
+// Keeps the scene's routines and resumes them once per frame, in start order.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOf(const Component* owner);
+    void StopAll();
+    void Tick();
+    size_t Count() const { return m_entries.size(); }
+
+    // The entry whose code is running right now (used by the awaiters).
+    static RoutineEntry* Current();
+
+private:
+    void Resume(const std::shared_ptr<RoutineEntry>& e);
+    void Finish(RoutineEntry& e);
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineEntry>> m_entries;
+    int m_tickDepth = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Scene;
+
+// Behaviour attached to a scene object. The scene calls, in this order over an object's life:
+// Awake (when first active), OnEnable, Start (before its first Update), Update and LateUpdate every
+// frame while active and enabled, trigger callbacks from physics, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return m_gameObject; }
+    Transform* transform() const;
+    Scene* scene() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Routines belong to this component: they stop when its object is destroyed or deactivated.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Delayed calls by name (the engine's Invoke): run once after the delay in game time.
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float rateSeconds, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    template <class T> T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enabledCalled = false; // OnEnable has run without a matching OnDisable
+    bool m_destroyed = false;
+};
+
+} // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+} // namespace engine

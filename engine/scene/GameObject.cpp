@@ -1,0 +1,72 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene* scene, std::string objName, bool isUI) : name(std::move(objName)), m_scene(scene) {
+    std::unique_ptr<Transform> t = isUI ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    t->m_gameObject = this;
+    t->m_awoken = t->m_started = true;
+    m_transform = t.get();
+    m_components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = m_transform; t; t = t->parent())
+        if (!t->gameObject()->m_activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    const bool wasActive = activeInHierarchy();
+    m_activeSelf = active;
+    const bool isActive = activeInHierarchy();
+    if (wasActive == isActive) return;
+    if (isActive)
+        m_scene->Activate(this);
+    else
+        m_scene->Deactivate(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->m_gameObject = this;
+    m_components.push_back(std::move(c));
+    m_scene->OnComponentAdded(raw);
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    std::erase_if(m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    Transform* t = m_transform->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+std::vector<GameObject*> GameObject::ChildObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(m_transform->children().size());
+    for (Transform* c : m_transform->children()) out.push_back(c->gameObject());
+    return out;
+}
+
+GameObject* GameObject::ParentObject() const {
+    Transform* p = m_transform->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (Transform* t = m_transform->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+} // namespace engine

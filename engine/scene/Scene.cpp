@@ -1,0 +1,309 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/routine/InvokeQueue.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+Scene* s_current = nullptr;
+}
+
+Scene* Scene::Current() { return s_current; }
+void Scene::SetCurrent(Scene* scene) { s_current = scene; }
+
+Scene::Scene(std::string name)
+    : m_name(std::move(name)), m_routines(std::make_unique<RoutineScheduler>()),
+      m_invokes(std::make_unique<InvokeQueue>()) {}
+
+Scene::~Scene() {
+    m_tearingDown = true;
+    Scene* previous = s_current;
+    s_current = this; // teardown callbacks may look for their scene
+    m_routines->StopAll();
+    while (!m_roots.empty()) DestroyNow(m_roots.back()->gameObject());
+    m_routines->StopAll();
+    m_systems.clear();
+    s_current = previous == this ? nullptr : previous;
+}
+
+GameObject* Scene::NewObject(std::string name, Transform* parent, bool ui) {
+    auto obj = std::make_unique<GameObject>(this, std::move(name), ui);
+    GameObject* raw = obj.get();
+    m_objects.push_back(std::move(obj));
+    if (parent) {
+        raw->m_transform->m_parent = parent;
+        parent->m_children.push_back(raw->m_transform);
+    } else {
+        m_roots.push_back(raw->m_transform);
+    }
+    return raw;
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, false);
+}
+
+GameObject* Scene::CreateUIObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, true);
+}
+
+void Scene::BeginBuild() { ++m_buildDepth; }
+
+void Scene::EndBuild() {
+    if (m_buildDepth == 0) return;
+    if (--m_buildDepth > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(m_pendingAwake);
+    std::vector<Ref<Component>> refs(pending.begin(), pending.end());
+    for (auto& r : refs)
+        if (Component* c = r.Get()) Wake(c);
+}
+
+GameObject* Scene::Build(const std::function<GameObject*()>& builder) {
+    BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = builder();
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return root;
+}
+
+void Scene::OnComponentAdded(Component* c) {
+    m_components.push_back(c);
+    if (m_buildDepth > 0)
+        m_pendingAwake.push_back(c);
+    else
+        Wake(c);
+}
+
+void Scene::Wake(Component* c) {
+    if (c->m_awoken || c->m_destroyed) return;
+    if (!c->m_gameObject->activeInHierarchy()) return; // wakes when first activated
+    c->m_awoken = true;
+    Ref<Component> alive(c);
+    c->Awake();
+    if (alive && c->m_enabled && c->m_gameObject->activeInHierarchy()) EnableComponent(c);
+}
+
+void Scene::EnableComponent(Component* c) {
+    if (c->m_enabledCalled || c->m_destroyed) return;
+    c->m_enabledCalled = true;
+    c->OnEnable();
+}
+
+void Scene::DisableComponent(Component* c) {
+    if (!c->m_enabledCalled) return;
+    c->m_enabledCalled = false;
+    c->OnDisable();
+}
+
+void Scene::CollectTree(GameObject* obj, std::vector<GameObject*>& out) const {
+    out.push_back(obj);
+    for (Transform* child : obj->m_transform->m_children) CollectTree(child->gameObject(), out);
+}
+
+void Scene::Activate(GameObject* obj) {
+    std::vector<GameObject*> tree;
+    CollectTree(obj, tree);
+    std::vector<Ref<Component>> comps;
+    for (GameObject* o : tree)
+        if (o->activeInHierarchy())
+            for (auto& c : o->m_components) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c || !c->m_gameObject->activeInHierarchy()) continue;
+        if (!c->m_awoken) {
+            if (m_buildDepth > 0)
+                m_pendingAwake.push_back(c);
+            else
+                Wake(c);
+        } else if (c->m_enabled) {
+            EnableComponent(c);
+        }
+    }
+}
+
+void Scene::Deactivate(GameObject* obj) {
+    std::vector<GameObject*> tree;
+    CollectTree(obj, tree);
+    std::vector<Ref<Component>> comps;
+    for (GameObject* o : tree)
+        for (auto& c : o->m_components) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c) continue;
+        m_routines->StopAllOf(c);
+        DisableComponent(c);
+    }
+}
+
+void Scene::Destroy(GameObject* obj, float delaySeconds) {
+    if (!obj || obj->m_destroyPending) return;
+    if (delaySeconds > 0.0f) {
+        m_delayedDestroy.push_back({Ref<GameObject>(obj), delaySeconds});
+        return;
+    }
+    obj->m_destroyPending = true;
+    m_pendingDestroy.emplace_back(obj);
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c || c->m_destroyed) return;
+    if (c == c->m_gameObject->m_transform) {
+        Destroy(c->m_gameObject);
+        return;
+    }
+    m_pendingComponentDestroy.emplace_back(c);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (c->m_destroyed) return;
+    m_routines->StopAllOf(c);
+    m_invokes->CancelAll(c);
+    DisableComponent(c);
+    if (c->m_awoken) c->OnDestroy();
+    c->m_destroyed = true;
+    c->MarkDead();
+    std::erase(m_components, c);
+    std::erase(m_pendingAwake, c);
+    c->m_gameObject->RemoveComponent(c);
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+    std::vector<GameObject*> tree;
+    CollectTree(obj, tree);
+    std::vector<Component*> comps;
+    for (GameObject* o : tree) {
+        o->m_destroyPending = true;
+        for (auto& c : o->m_components) comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        if (c->m_destroyed) continue;
+        m_routines->StopAllOf(c);
+        m_invokes->CancelAll(c);
+        DisableComponent(c);
+    }
+    for (Component* c : comps) {
+        if (c->m_destroyed) continue;
+        if (c->m_awoken && c != c->m_gameObject->m_transform) c->OnDestroy();
+        c->m_destroyed = true;
+    }
+    // Callbacks above may have added children; collect again before freeing.
+    tree.clear();
+    CollectTree(obj, tree);
+    std::unordered_set<const GameObject*> dying(tree.begin(), tree.end());
+    std::unordered_set<const Component*> dyingComps;
+    for (GameObject* o : tree)
+        for (auto& c : o->m_components) {
+            c->m_destroyed = true;
+            c->MarkDead();
+            dyingComps.insert(c.get());
+        }
+    for (GameObject* o : tree) o->MarkDead();
+    std::erase_if(m_components, [&](Component* c) { return dyingComps.count(c) > 0; });
+    std::erase_if(m_pendingAwake, [&](Component* c) { return dyingComps.count(c) > 0; });
+    obj->m_transform->DetachFromParent();
+    std::erase_if(m_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        for (Transform* r : m_roots)
+            if (r->gameObject()->name == path) return r->gameObject();
+        for (const auto& o : m_objects)
+            if (o->name == path) return o.get();
+        return nullptr;
+    }
+    const std::string_view first = path.substr(0, slash);
+    for (Transform* r : m_roots)
+        if (r->gameObject()->name == first)
+            if (Transform* t = r->Find(path.substr(slash + 1))) return t->gameObject();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : m_objects)
+        if (o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : m_objects)
+        if (o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) out.push_back(o.get());
+    return out;
+}
+
+void Scene::RunPhase(FramePhase phase) {
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnPhase(phase, *this);
+}
+
+void Scene::RunStarts() {
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c->m_started || !c->m_awoken || c->m_destroyed || !c->m_enabled) continue;
+        if (!c->m_gameObject->activeInHierarchy()) continue;
+        c->m_started = true;
+        c->Start();
+    }
+}
+
+void Scene::RunUpdates() {
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count && i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (!c->m_started || !c->m_enabled || c->m_destroyed) continue;
+        if (!c->m_gameObject->activeInHierarchy()) continue;
+        c->Update();
+    }
+}
+
+void Scene::RunLateUpdates() {
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count && i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (!c->m_started || !c->m_enabled || c->m_destroyed) continue;
+        if (!c->m_gameObject->activeInHierarchy()) continue;
+        c->LateUpdate();
+    }
+}
+
+void Scene::EndOfFrame() {
+    for (auto& d : m_delayedDestroy) {
+        d.remaining -= Time::deltaTime;
+        if (d.remaining <= 1e-5 && d.obj) Destroy(d.obj.Get());
+    }
+    std::erase_if(m_delayedDestroy, [](const DelayedDestroy& d) { return !d.obj || d.obj->m_destroyPending; });
+
+    while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(m_pendingDestroy);
+        for (auto& r : objs)
+            if (GameObject* o = r.Get()) DestroyNow(o);
+        std::vector<Ref<Component>> comps;
+        comps.swap(m_pendingComponentDestroy);
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(c);
+    }
+}
+
+void Destroy(GameObject* obj, float delaySeconds) {
+    if (obj) obj->scene()->Destroy(obj, delaySeconds);
+}
+
+void Destroy(Component* c) {
+    if (c && c->gameObject()) c->gameObject()->scene()->Destroy(c);
+}
+
+} // namespace engine
