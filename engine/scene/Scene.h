@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

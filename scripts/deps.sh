@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Debian packages the build, the tests and the desktop game need. Sourced by scripts/test and scripts/play.
+DRIFTBLADE_PACKAGES=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libglm-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
+  xvfb xauth libgl1-mesa-dri
+)
+
+driftblade_install_deps() {
+  local missing=()
+  for p in "${DRIFTBLADE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+      echo "missing packages (${missing[*]}) and no root or sudo to install them" >&2
+      return 1
+    fi
+  fi
+  $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
