@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/SceneManager.h"
+#include "engine/net/Http.h"
 #include "engine/routine/InvokeQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -33,7 +34,8 @@ void App::SwitchScene(const std::string& name) {
 
 // The frame order the game depends on:
 //   1. clock       game time = frame time x time scale
-//   2. input       the frame's touches and keys; UI pointer events (FramePhase::Input)
+//   2. input       the frame's touches and keys; finished HTTP requests call back; UI pointer events
+//                  and finished resource loads (FramePhase::Input)
 //   3. physics     transforms synced, trigger enter / stay / exit (FramePhase::Physics)
 //   4. start       Start of components that have not had a frame yet
 //   5. update      Update of every active component, in creation order
@@ -51,6 +53,7 @@ void App::Frame(float realDelta, const InputFrame& input) {
 
     Time::Advance(realDelta);
     Input::BeginFrame(Input::enabled ? input : InputFrame{});
+    HttpClient::Main().Poll();
     s.RunPhase(FramePhase::Input);
     s.RunPhase(FramePhase::Physics);
     s.RunStarts();
