@@ -1,0 +1,83 @@
+// Save file loader on arbitrary bytes: whatever the file holds, loading the registry and lists
+// must not crash, saved swords must keep distinct network ids, and new saves must never delete
+// or overwrite a sword already there.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "game/core/SaveLoad.h"
+
+namespace {
+void Check(bool _ok) {
+    if (!_ok) std::abort();
+}
+
+void CheckDistinctNetworkIDs() {
+    std::set<int> ids;
+    for (const auto& [id, str] : SaveLoad::m_saveInfo_weaponList) {
+        const auto net = SaveLoad::GetNetworkUniqID(str);
+        Check(net.has_value());
+        Check(ids.insert(*net).second);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Log::SetEnabled(false);
+    std::map<std::string, engine::SaveValue> values;
+    if (!engine::SaveStore::Parse(std::string(reinterpret_cast<const char*>(data), size), values)) return 0;
+
+    // A store without a file keeps everything in memory.
+    engine::SaveStore store;
+    for (auto& [tag, value] : values)
+        store.Set(tag, value);
+    SaveLoad::SetStore(&store);
+    SaveLoad::ResetStatics();
+
+    (void)SaveLoad::Load<int>(SaveLoad::SAVE_KEY::HIGH_SCORE);
+    (void)SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::USER_NAME);
+    (void)SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS);
+    (void)SaveLoad::Load<bool>(SaveLoad::SAVE_KEY::IS_NETWORK_AGREE);
+    (void)SaveLoad::LoadList<std::string>(SaveLoad::SAVE_KEY::ISLAND_LIST);
+
+    SaveLoad::LoadDictionaryData();
+    CheckDistinctNetworkIDs();
+    const auto before = SaveLoad::m_saveInfo_weaponList;
+    Check(SaveLoad::CalcWeaponNum() <= static_cast<int>(before.Size()));
+    (void)SaveLoad::CalcWeaponNumExclude();
+    (void)SaveLoad::GetWeaponByRand();
+    (void)SaveLoad::SaveWeaponRankInfoIf(0, SaveLoad::Load<int>(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID));
+
+    // Hiding each saved sword by its own network id rewrites exactly that one.
+    int budget = 64;
+    for (const auto& [id, str] : before) {
+        if (budget-- == 0) break;
+        const auto net = SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(id));
+        Item sword = SaveLoad::CreateItemInfo(str);
+        sword.SetPotential("strong", 1);
+        Check(SaveLoad::SaveWeaponInfo(sword, 0, std::to_string(*net)) == id);
+        Check(SaveLoad::m_saveInfo_weaponList.Size() == before.Size());
+    }
+
+    // A new sword gets a new weapon id and a network id of its own.
+    Item fresh;
+    fresh.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
+    fresh.m_itemUniqID = 100;
+    fresh.m_holyResID = 16;
+    const int id = SaveLoad::SaveWeaponInfo(fresh, 1, "");
+    Check(id >= 1 && !before.Contains(id));
+    Check(SaveLoad::m_saveInfo_weaponList.Size() == before.Size() + 1);
+    for (const auto& [oldID, str] : before)
+        Check(SaveLoad::m_saveInfo_weaponList.Contains(oldID));
+    CheckDistinctNetworkIDs();
+    SaveLoad::SaveDictionaryData();
+
+    SaveLoad::SetStore(nullptr);
+    SaveLoad::ResetStatics();
+    return 0;
+}
