@@ -2,6 +2,7 @@
 // A sound source on a scene object: one clip played (optionally looping) with Play, plus any
 // number of one-shots. One-shots follow the source's current volume and pitch, so changing
 // them changes every effect still sounding on it. Sound runs on real time, not the game clock.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     void UnPause();
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
 
-    bool isPlaying() const; // the clip (not one-shots) is playing and not paused
+    bool isPlaying() const;                    // the clip (not one-shots) is playing and not paused
+    bool isPaused() const { return m_paused; } // pauses one-shots too
     // Playback position of the clip, seconds; settable while playing or before Play.
     float time() const;
     void SetTime(float seconds);
@@ -35,6 +37,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    uint64_t m_voice = 0; // the clip's voice, 0 when none
+    bool m_paused = false;
+    float m_startTime = 0.0f; // where the next Play starts
 };
 
 // Master volume over every source.

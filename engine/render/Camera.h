@@ -28,8 +28,7 @@ public:
     // Added to the transform's position when drawing and when converting points (camera shake).
     glm::vec3 shakeOffset{0.0f};
 
-    // The enabled, active camera tagged "MainCamera" in the current scene (lowest depth first
-    // found), or null.
+    // The first enabled, active camera tagged "MainCamera" in the current scene, or null.
     static Camera* main();
     // Enabled, active cameras of the current scene in drawing order.
     static std::vector<Camera*> allCameras();

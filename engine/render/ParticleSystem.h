@@ -165,7 +165,8 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;  // plays when playOnAwake
+    void OnDisable() override; // stops and clears: a reactivated effect starts afresh
     void Update() override;
 
 private:
@@ -180,7 +181,6 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     bool m_emitting = false;
-    bool m_started = false;
     float m_time = 0.0f; // seconds into the current cycle
     float m_delayLeft = 0.0f;
     float m_rateCarry = 0.0f;

@@ -28,7 +28,10 @@ public:
     const std::vector<Point>& points() const { return m_points; }
     int positionCount() const { return static_cast<int>(m_points.size()); }
     glm::vec3 GetPosition(int index) const;
-    void Clear() { m_points.clear(); }
+    void Clear() {
+        m_points.clear();
+        m_headPinned = false;
+    }
 
     // Width and colour for a point of that age (head at 0, tail at `time`).
     float WidthAt(float age) const;
