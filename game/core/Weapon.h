@@ -8,7 +8,13 @@
 
 #include <glm/vec3.hpp>
 
-class Weapon {
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+
+class Weapon : public engine::Component {
 public:
     enum class COLOR : int { NONE = 0, BLACK, BLUE, GREEN, LIGHTBLUE, PURPLE, RED, YELLOW, NUM };
     enum class FORM : int { NONE = 0, TOGETOGE, FUTAMATA, BIG, THIN, CURVE, SHARP, SPECIAL };
@@ -36,4 +42,20 @@ public:
     // Design ids of one colour in ascending order (NONE includes the blank design 0).
     static std::vector<int> DesignsOfColor(COLOR _color);
     static bool IsValidColor(int _color) { return _color >= 0 && _color < NUM_COLOR; }
+
+    // The hit collider is off except during an attack; the trail follows it.
+    void InitColider();
+    void SetColliderActive();
+    void SetColliderDeactive();
+    void SetColliderActiveDelay(float _time);
+
+    engine::Ref<engine::GameObject> m_trailObj;
+    engine::Ref<engine::Collider> m_weaponCollider;
+    // Pending delayed activation; the body kills it when its character is hit.
+    engine::Sequence m_weaponSequence;
+    // The character holding the weapon.
+    engine::Ref<engine::GameObject> parent;
+
+protected:
+    void Awake() override { InitColider(); }
 };

@@ -4,7 +4,12 @@
 #include <map>
 #include <set>
 
+#include "content/resources/ResourceStandIns.h"
+#include "engine/app/SceneManager.h"
 #include "engine/core/Random.h"
+#include "engine/headless/HeadlessHost.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Templates.h"
 #include "game/core/GameCommonTables.h"
 #include "game/core/GameUtility.h"
 #include "game/core/Weapon.h"
@@ -89,6 +94,57 @@ TEST(WeaponCatalogue, RandomNamesAndWeaponSizeMap) {
     ASSERT_NE(spear, nullptr);
     EXPECT_FLOAT_EQ(spear->defaultAnimTimeAtk, 0.6f);
     EXPECT_EQ(GameCommonTables::FindWeaponSizeMap(Item::TYPE_WEAPON::NONE), nullptr);
+}
+
+// The model of a design: collider off from creation, switched on with its trail for an attack.
+TEST(WeaponCatalogue, ColliderAndTrailSwitching) {
+    content::RegisterResourceStandIns();
+    engine::SceneManager::Register(
+        "WeaponScene", [](engine::Scene&) {}, true);
+    engine::HeadlessHost host("WeaponScene");
+    auto tmpl = engine::Templates::Find("Prefab/Weapon/Series000/Sword_016 (56)");
+    ASSERT_NE(tmpl, nullptr);
+    engine::GameObject* sword = engine::Instantiate(*tmpl);
+    ASSERT_NE(sword, nullptr);
+    Weapon* weapon = sword->GetComponent<Weapon>();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_TRUE(weapon->m_weaponCollider);
+    ASSERT_TRUE(weapon->m_trailObj);
+    EXPECT_FALSE(weapon->m_weaponCollider->enabled());
+    EXPECT_FALSE(weapon->m_trailObj->activeSelf());
+
+    weapon->SetColliderActive();
+    weapon->SetColliderActive(); // only a developer warning
+    EXPECT_TRUE(weapon->m_weaponCollider->enabled());
+    EXPECT_TRUE(weapon->m_trailObj->activeSelf());
+    weapon->SetColliderDeactive();
+    EXPECT_FALSE(weapon->m_weaponCollider->enabled());
+    EXPECT_FALSE(weapon->m_trailObj->activeSelf());
+
+    // The delayed switch waits its time; killing the sequence (a hit) cancels it.
+    weapon->SetColliderActiveDelay(0.5f);
+    host.StepSeconds(0.3f);
+    EXPECT_FALSE(weapon->m_weaponCollider->enabled());
+    host.StepSeconds(0.4f);
+    EXPECT_TRUE(weapon->m_weaponCollider->enabled());
+    weapon->SetColliderDeactive();
+    weapon->SetColliderActiveDelay(0.5f);
+    weapon->m_weaponSequence.Kill();
+    host.StepSeconds(1.0f);
+    EXPECT_FALSE(weapon->m_weaponCollider->enabled());
+
+    // A weapon without a trail switches its collider all the same; one without a collider is harmless.
+    engine::GameObject* bare = host.scene().CreateGameObject("Bare");
+    bare->AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
+    Weapon* plain = bare->AddComponent<Weapon>();
+    plain->SetColliderActive();
+    EXPECT_TRUE(plain->m_weaponCollider->enabled());
+    plain->SetColliderDeactive();
+    EXPECT_FALSE(plain->m_weaponCollider->enabled());
+    Weapon* empty = host.scene().CreateGameObject("Empty")->AddComponent<Weapon>();
+    empty->SetColliderActive();
+    empty->SetColliderDeactive();
+    EXPECT_FALSE(empty->m_weaponCollider);
 }
 
 } // namespace

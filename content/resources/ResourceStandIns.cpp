@@ -1,0 +1,38 @@
+#include "content/resources/ResourceStandIns.h"
+
+#include <string>
+
+#include "content/resources/ItemIcons.h"
+#include "content/resources/StandInTemplates.h"
+#include "content/resources/SwordPicture.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Templates.h"
+#include "game/core/GameCommonTables.h"
+#include "game/core/ResourceManager.h"
+
+namespace content {
+
+void RegisterResourceStandIns() {
+    for (int n = 1; n <= GameCommonTables::NUM_HOLY_SWORD; ++n) {
+        const std::string tex = ResourceManager::SwordTexturePath(n);
+        if (!engine::Resources::Exists(tex))
+            engine::Resources::RegisterTexture(tex, [n] { return DrawSwordPicture(n); });
+        const std::string prefab = ResourceManager::SwordPrefabPath(n);
+        if (!engine::Templates::Has(prefab)) engine::Templates::Register(prefab, SwordModelBuilder(n));
+    }
+    for (const std::string& path : ItemIconPaths())
+        if (!engine::Resources::Exists(path))
+            engine::Resources::RegisterTexture(path, [path] { return DrawItemIcon(path); });
+
+    for (const auto& entry : ResourceManager::PreloadList()) {
+        if (entry.kind == ResourceManager::RES_KIND::TEMPLATE) {
+            if (!engine::Templates::Has(entry.path))
+                engine::Templates::Register(entry.path, StandInBuilder(entry.path));
+        } else if (!engine::Resources::Exists(entry.path)) {
+            engine::Log::Error("絵のない読み込みパスがあります " + entry.path);
+        }
+    }
+}
+
+} // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "game/core/Weapon.h"
+
+namespace content {
+
+// Blade colour of a catalogue colour (colourless designs are bare steel).
+engine::Color SwordBladeColor(Weapon::COLOR _color);
+// A 64x64 picture of a holy-sword design, drawn from its catalogue colour and form.
+std::shared_ptr<engine::Texture> DrawSwordPicture(int _design);
+
+} // namespace content
