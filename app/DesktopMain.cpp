@@ -1,0 +1,105 @@
+// The game in a window. Without arguments it plays the main scene; the flags serve unattended runs
+// (render tests, benchmarks): a frame budget, a fixed frame time, scripted input and a closing screenshot.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/desktop/DemoScene.h"
+#include "engine/sdl/DesktopHost.h"
+
+namespace {
+
+void PrintUsage() {
+    std::puts(
+        "usage: driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
+        "                  [--script FILE] [--fixed-dt SECONDS] [--uncapped] [--mute] [--hidden]\n"
+        "  --scene       scene to start (default MainScene; the desktop demo when it is missing)\n"
+        "  --size        window size in pixels (default: fits the display)\n"
+        "  --frames      stop after N frames\n"
+        "  --screenshot  write the last frame to FILE.png when --frames ends the run\n"
+        "  --script      scripted input: lines of '<frame> <command> ...' (tap X Y, press Escape, ...)\n"
+        "  --fixed-dt    advance every frame by exactly SECONDS of game time\n"
+        "  --uncapped    do not pace frames at the game's target rate\n"
+        "  --mute        no audio device\n"
+        "  --hidden      do not show the window");
+}
+
+bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", argv[i]);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else if (a == "--scene") {
+            const char* v = value();
+            if (!v) return false;
+            o.scene = v;
+        } else if (a == "--size") {
+            const char* v = value();
+            if (!v || std::sscanf(v, "%dx%d", &o.windowSize.x, &o.windowSize.y) != 2 || o.windowSize.x <= 0 ||
+                o.windowSize.y <= 0) {
+                std::fprintf(stderr, "--size expects WxH, e.g. 375x667\n");
+                return false;
+            }
+        } else if (a == "--frames") {
+            const char* v = value();
+            if (!v) return false;
+            o.frames = std::atoi(v);
+            if (o.frames <= 0) {
+                std::fprintf(stderr, "--frames expects a positive count\n");
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            const char* v = value();
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (a == "--script") {
+            const char* v = value();
+            if (!v) return false;
+            o.script = v;
+        } else if (a == "--fixed-dt") {
+            const char* v = value();
+            if (!v) return false;
+            o.fixedDelta = static_cast<float>(std::atof(v));
+            if (o.fixedDelta <= 0.0f || o.fixedDelta > 1.0f) {
+                std::fprintf(stderr, "--fixed-dt expects seconds in (0, 1]\n");
+                return false;
+            }
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--hidden") {
+            o.hidden = true;
+        } else {
+            std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::sdl::DesktopOptions options;
+    options.fallbackScene = app::kDemoSceneName;
+    if (!ParseArgs(argc, argv, options)) return 2;
+    app::RegisterDemoScene();
+
+    engine::sdl::DesktopHost host(options);
+    std::string error;
+    if (!host.Start(error)) {
+        std::fprintf(stderr, "driftblade: %s\n", error.c_str());
+        return 1;
+    }
+    return host.Run();
+}

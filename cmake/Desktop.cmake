@@ -1,0 +1,51 @@
+# The desktop host: SDL2 window and input, OpenGL 3.3 renderer, audio mixer. Only engine/sdl/ and
+# app/DesktopMain.cpp see these libraries.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+
+file(GLOB ENGINE_SDL_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/sdl/*.cpp)
+add_library(engine_sdl STATIC ${ENGINE_SDL_SRC})
+target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::EPOXY
+                                        PkgConfig::FONTCONFIG PkgConfig::PNG)
+target_compile_options(engine_sdl PRIVATE ${DRIFTBLADE_WARNINGS})
+
+add_executable(driftblade app/DesktopMain.cpp)
+file(GLOB DESKTOP_APP_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/desktop/*.cpp)
+target_sources(driftblade PRIVATE ${DESKTOP_APP_SRC})
+driftblade_link_game(driftblade)
+target_link_libraries(driftblade PRIVATE engine_sdl)
+target_compile_options(driftblade PRIVATE ${DRIFTBLADE_WARNINGS})
+
+# Render tests: the real executable under Xvfb with Mesa's software renderer (label `render`).
+if(DRIFTBLADE_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  file(GLOB RENDER_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/render/*.cpp)
+  if(RENDER_TEST_SRC)
+    add_executable(render_tests ${RENDER_TEST_SRC})
+    driftblade_link_game(render_tests)
+    target_link_libraries(render_tests PRIVATE engine_sdl GTest::gtest GTest::gtest_main)
+    target_include_directories(render_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_compile_options(render_tests PRIVATE ${DRIFTBLADE_WARNINGS})
+    target_compile_definitions(render_tests PRIVATE DRIFTBLADE_GAME_BINARY="$<TARGET_FILE:driftblade>"
+                                                    DRIFTBLADE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_dependencies(render_tests driftblade)
+    gtest_discover_tests(render_tests PROPERTIES LABELS render DISCOVERY_TIMEOUT 60)
+  endif()
+endif()
+
+# Frames per second and start-up time of the main scene under Xvfb (bench/desktop is outside the bench glob).
+if(DRIFTBLADE_BENCH)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/desktop/RenderBench.cpp)
+    add_executable(bench_RenderBench bench/desktop/RenderBench.cpp)
+    driftblade_link_game(bench_RenderBench)
+    target_link_libraries(bench_RenderBench PRIVATE engine_sdl benchmark::benchmark)
+    target_compile_options(bench_RenderBench PRIVATE ${DRIFTBLADE_WARNINGS})
+  endif()
+endif()

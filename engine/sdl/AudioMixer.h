@@ -1,0 +1,50 @@
+#pragma once
+// Mixes the engine's voices into stereo float samples: one-shots with volume and pitch (linear
+// resampling from the clip's rate), looping music, volume changes ramped so fades are smooth and
+// stops fade out in a few milliseconds instead of clicking. Submit runs on the main thread, Mix on
+// the device's thread.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace engine::sdl {
+
+class AudioMixer : public IAudioOutput {
+public:
+    explicit AudioMixer(int outputRate = 48000);
+
+    void Submit(const AudioFrame& frame) override;
+    // Interleaved stereo: frames x 2 floats.
+    void Mix(float* out, int frames);
+
+    int outputRate() const { return m_rate; }
+    int voiceCount() const;
+
+    static constexpr float kRampSeconds = 0.03f; // volume changes and stops reach their target in this time
+    static constexpr int kMaxVoices = 64;
+
+private:
+    struct Voice {
+        uint64_t id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0.0; // in clip samples
+        float pitch = 1.0f;
+        float target = 1.0f;
+        float volume = 0.0f;
+        bool loop = false;
+        bool paused = false;
+        bool stopping = false;
+        bool done = false;
+    };
+    Voice* Find(uint64_t id);
+
+    int m_rate;
+    float m_rampStep;
+    mutable std::mutex m_mutex;
+    std::vector<Voice> m_voices;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,376 @@
+#include "engine/sdl/DesktopHost.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/app/SceneManager.h"
+#include "engine/app/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/GLFramebuffer.h"
+#include "engine/sdl/GLRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIGeometry.h"
+
+namespace engine::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+KeyCode KeyFromScancode(SDL_Scancode sc) {
+    switch (sc) {
+    case SDL_SCANCODE_UP:
+        return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+        return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT:
+        return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+        return KeyCode::RightArrow;
+    case SDL_SCANCODE_ESCAPE:
+        return KeyCode::Escape;
+    case SDL_SCANCODE_AC_BACK:
+        return KeyCode::Escape;
+    case SDL_SCANCODE_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return KeyCode::RightShift;
+    case SDL_SCANCODE_SPACE:
+        return KeyCode::Space;
+    case SDL_SCANCODE_RETURN:
+        return KeyCode::Return;
+    case SDL_SCANCODE_KP_ENTER:
+        return KeyCode::Return;
+    case SDL_SCANCODE_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDL_SCANCODE_S:
+        return KeyCode::S;
+    case SDL_SCANCODE_G:
+        return KeyCode::G;
+    default:
+        return KeyCode::None;
+    }
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options)), m_created(Clock::now()) {}
+
+DesktopHost::~DesktopHost() {
+    m_app.onRender = nullptr;
+    m_app.onFrameStart = nullptr;
+}
+
+bool DesktopHost::Start(std::string& error) {
+    if (!m_options.script.empty() && !m_script.Load(m_options.script, error)) return false;
+
+    std::string sceneName = m_options.scene;
+    if (!SceneManager::Has(sceneName)) {
+        if (m_options.fallbackScene.empty() || !SceneManager::Has(m_options.fallbackScene)) {
+            error = "no scene named " + sceneName;
+            return false;
+        }
+        Log::Info("scene " + sceneName + " is not built into this program; showing " +
+                  m_options.fallbackScene);
+        sceneName = m_options.fallbackScene;
+    }
+
+    Time::Reset();
+    Input::Reset();
+    Screen::Reset();
+    SceneManager::ClearPending();
+
+    WindowOptions wo;
+    wo.size = m_options.windowSize;
+    wo.renderSize = {Screen::width, Screen::height};
+    wo.hidden = m_options.hidden;
+    m_window = std::make_unique<SdlWindow>();
+    if (!m_window->Open(wo, error)) return false;
+    Log::Info("OpenGL: " + m_window->RendererName());
+
+    m_target = std::make_unique<GLFramebuffer>();
+    m_renderer = std::make_unique<GLRenderer>();
+    if (!m_renderer->Init(error)) return false;
+
+    m_audio = std::make_unique<SdlAudio>();
+    if (m_options.mute)
+        m_audio->InstallSilent();
+    else
+        m_audio->Open();
+
+    m_services = std::make_unique<DesktopServices>(*this);
+    m_services->Install();
+
+    m_app.onFrameStart = [this] { m_services->OnFrameStart(m_realDelta); };
+    m_app.onRender = [this](Scene& s) { RenderFrame(s); };
+    SDL_StartTextInput();
+
+    if (!m_app.LoadScene(sceneName)) {
+        error = "scene " + sceneName + " could not be built";
+        return false;
+    }
+    m_lastFrame = Clock::now();
+    m_nextDeadline = m_lastFrame;
+    return true;
+}
+
+glm::vec2 DesktopHost::WindowToRender(float x, float y) const {
+    const glm::ivec2 ws = m_window->WindowSize();
+    return Letterbox::Fit(ws.x, ws.y, Screen::width, Screen::height).WindowToRender({x, y});
+}
+
+int DesktopHost::FingerSlot(long long sdlFinger) {
+    for (size_t i = 0; i < m_fingers.size(); ++i)
+        if (m_fingers[i] == sdlFinger) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < m_fingers.size(); ++i)
+        if (m_fingers[i] == -1) {
+            m_fingers[i] = sdlFinger;
+            return static_cast<int>(i) + 1;
+        }
+    m_fingers.push_back(sdlFinger);
+    return static_cast<int>(m_fingers.size());
+}
+
+void DesktopHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        m_quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_input.CancelAll();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        {
+            const glm::vec2 p =
+                WindowToRender(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (m_services->OverlayTakesTouch(p)) break;
+            m_input.TouchDown(0, p);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        m_input.TouchUp(0);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        {
+            const glm::vec2 p =
+                WindowToRender(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            m_input.MouseMove(p);
+            m_input.TouchMove(0, p);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const glm::ivec2 ws = m_window->WindowSize();
+        const glm::vec2 p =
+            WindowToRender(e.tfinger.x * static_cast<float>(ws.x), e.tfinger.y * static_cast<float>(ws.y));
+        const int id = FingerSlot(static_cast<long long>(e.tfinger.fingerId));
+        if (e.type == SDL_FINGERDOWN) {
+            if (m_services->OverlayTakesTouch(p)) break;
+            m_input.TouchDown(id, p);
+        } else if (e.type == SDL_FINGERMOTION) {
+            m_input.TouchMove(id, p);
+        } else {
+            m_input.TouchUp(id);
+            m_fingers[static_cast<size_t>(id - 1)] = -1;
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) m_input.Backspace();
+        if (!e.key.repeat) m_input.KeyDown(KeyFromScancode(e.key.keysym.scancode));
+        break;
+    case SDL_KEYUP:
+        m_input.KeyUp(KeyFromScancode(e.key.keysym.scancode));
+        break;
+    case SDL_TEXTINPUT:
+        m_input.Text(e.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
+}
+
+void DesktopHost::ApplyScript() {
+    using K = ScriptCommand::Kind;
+    for (const ScriptCommand* c : m_script.CommandsAt(m_frame)) {
+        switch (c->kind) {
+        case K::Down:
+            m_input.TouchDown(0, c->point);
+            break;
+        case K::Move:
+            m_input.TouchMove(0, c->point);
+            break;
+        case K::Up:
+            m_input.TouchUp(0);
+            break;
+        case K::Tap:
+            m_input.TouchDown(0, c->point);
+            m_input.TouchUp(0);
+            break;
+        case K::TapPath: {
+            GameObject* obj = m_app.scene() ? m_app.scene()->Find(c->arg) : nullptr;
+            Rect r;
+            if (obj && obj->activeInHierarchy() && ui::ScreenRect(obj->rectTransform(), r)) {
+                m_input.TouchDown(0, r.center());
+                m_input.TouchUp(0);
+            } else {
+                Log::Warn("script: nothing to tap at " + c->arg);
+            }
+            break;
+        }
+        case K::Hold:
+            m_input.KeyDown(c->key);
+            break;
+        case K::Release:
+            m_input.KeyUp(c->key);
+            break;
+        case K::Press:
+            m_input.KeyDown(c->key);
+            m_input.KeyUp(c->key);
+            break;
+        case K::Text:
+            m_input.Text(c->arg);
+            break;
+        case K::Backspace:
+            m_input.Backspace();
+            break;
+        case K::Screenshot:
+            m_pendingShots.push_back(c->arg);
+            break;
+        case K::Quit:
+            m_quit = true;
+            break;
+        }
+    }
+}
+
+float DesktopHost::NextDelta() {
+    const Clock::time_point now = Clock::now();
+    const float measured = static_cast<float>(Seconds(now - m_lastFrame));
+    m_lastFrame = now;
+    if (m_options.fixedDelta > 0.0f) {
+        m_realDelta = m_options.fixedDelta;
+        return m_options.fixedDelta;
+    }
+    m_realDelta = measured;
+    return std::min(measured, Time::maximumDeltaTime);
+}
+
+void DesktopHost::RenderFrame(Scene& scene) {
+    if (!m_target->Ensure(Screen::width, Screen::height)) {
+        Log::Error("the render target could not be made at " + std::to_string(Screen::width) + "x" +
+                   std::to_string(Screen::height));
+        return;
+    }
+    m_target->Bind();
+    m_renderer->Render(scene, m_target->size());
+    m_services->DrawOverlay(*m_renderer, m_target->size());
+    m_rendered = true;
+}
+
+bool DesktopHost::Capture(const std::filesystem::path& file) {
+    if (!m_rendered) {
+        Log::Warn("no frame rendered yet to capture");
+        return false;
+    }
+    std::string error;
+    if (!WritePng(file, m_target->Read(), error)) {
+        Log::Error("screenshot failed: " + error);
+        return false;
+    }
+    return true;
+}
+
+void DesktopHost::Present() {
+    const glm::ivec2 ds = m_window->DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, ds.x, ds.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (m_rendered) {
+        const glm::ivec2 src = m_target->size();
+        const Letterbox lb = Letterbox::Fit(ds.x, ds.y, src.x, src.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const int x0 = lb.GlX(), y0 = lb.GlY(ds.y);
+        glBlitFramebuffer(0, 0, src.x, src.y, x0, y0, x0 + static_cast<int>(lb.width + 0.5f),
+                          y0 + static_cast<int>(lb.height + 0.5f), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    m_window->Swap();
+}
+
+void DesktopHost::Pace() {
+    if (m_options.uncapped) return;
+    const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const Clock::time_point now = Clock::now();
+    // A frame that ran late does not earn the next ones a burst.
+    m_nextDeadline = std::max(m_nextDeadline + period, now - period);
+    while (true) {
+        const auto left = m_nextDeadline - Clock::now();
+        if (left <= Clock::duration::zero()) break;
+        if (left > std::chrono::milliseconds(2))
+            std::this_thread::sleep_for(left - std::chrono::milliseconds(1));
+        else
+            std::this_thread::yield();
+    }
+}
+
+bool DesktopHost::Frame() {
+    PumpEvents();
+    ApplyScript();
+    if (m_quit || Application::quitRequested) return false;
+
+    const float dt = NextDelta();
+    m_app.Frame(dt, m_input.NextFrame());
+    Present();
+    for (const auto& shot : m_pendingShots)
+        Capture(shot);
+    m_pendingShots.clear();
+    if (m_frame == 0) m_firstFrameSeconds = Seconds(Clock::now() - m_created);
+    ++m_frame;
+
+    if (m_options.frames >= 0 && m_frame >= m_options.frames) {
+        if (!m_options.screenshot.empty() && !Capture(m_options.screenshot)) m_exitCode = 1;
+        return false;
+    }
+    if (!m_app.scene()) {
+        Log::Error("the scene is gone; stopping");
+        m_exitCode = 1;
+        return false;
+    }
+    Pace();
+    return !(m_quit || Application::quitRequested);
+}
+
+int DesktopHost::Run() {
+    while (Frame()) {
+    }
+    return m_exitCode;
+}
+
+} // namespace engine::sdl

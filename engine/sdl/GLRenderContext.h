@@ -1,0 +1,44 @@
+#pragma once
+// What the render passes share: programs, GPU caches, the streaming batch and the text rasterizer.
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/sdl/GLDynamicBatch.h"
+#include "engine/sdl/GLMeshCache.h"
+#include "engine/sdl/GLProgram.h"
+#include "engine/sdl/TextRasterizer.h"
+
+namespace engine::sdl {
+
+struct GLRenderContext {
+    GLProgram world;
+    GLProgram sky;
+    GLProgram ui;
+    GLMeshCache meshes;
+    GLTextureCache textures;
+    TextRasterizer text;
+    GLDynamicBatch batch;
+    GLuint particleTexture = 0; // a soft disc for particles without a texture
+    glm::ivec2 targetSize{1, 1};
+
+    GLRenderContext() = default;
+    ~GLRenderContext();
+    GLRenderContext(const GLRenderContext&) = delete;
+    GLRenderContext& operator=(const GLRenderContext&) = delete;
+
+    bool Init(std::string& error);
+};
+
+// Standard alpha blending for colour, and alpha that accumulates coverage.
+inline void UseAlphaBlend() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+inline void UseAdditiveBlend() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,120 @@
+#include "engine/sdl/GLShaders.h"
+
+namespace engine::sdl::shaders {
+
+const char* const kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uUvTransform; // scale xy, offset zw
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vDepth = abs((uView * world).z);
+}
+)";
+
+const char* const kWorldFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uLightDir;   // the direction the light travels
+uniform vec3 uLightColor; // colour x intensity
+uniform vec3 uAmbient;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;   // start, end
+uniform float uDither;    // < 0: off; else the share of pixels kept
+uniform float uAlphaClip; // fragments at or below this alpha are dropped
+out vec4 fragColor;
+
+float Bayer4(vec2 p) {
+    int x = int(mod(p.x, 4.0));
+    int y = int(mod(p.y, 4.0));
+    int m[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+    return (float(m[y * 4 + x]) + 0.5) / 16.0;
+}
+
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy)) discard;
+    if (c.a <= uAlphaClip) discard;
+    if (uLit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    if (uFog) {
+        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, f);
+    }
+    fragColor = c;
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+out vec2 vNdc;
+void main() {
+    vNdc = aPos.xy;
+    gl_Position = vec4(aPos.xy, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uHorizon;
+uniform vec3 uTop;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float t = smoothstep(0.0, 0.6, dir.y);
+    fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+} // namespace engine::sdl::shaders

@@ -1,0 +1,15 @@
+#pragma once
+// GLSL 330 sources of the renderer's programs.
+namespace engine::sdl::shaders {
+
+// Meshes, particles, trails and 3D texts: lit or unlit, textured, fogged, optionally screen-door dithered.
+extern const char* const kWorldVertex;
+extern const char* const kWorldFragment;
+// The sky behind everything: a vertical gradient by view direction.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Canvases and overlays: textured, tinted quads.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+} // namespace engine::sdl::shaders
