@@ -1,0 +1,40 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/headless/HeadlessHost.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+
+// A bare scene stepped the way the app loop steps it; tweens run in the Tweens phase.
+struct TweenFixture : ::testing::Test {
+    engine::HeadlessHost host{"", 0.1f};
+    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("tween");
+
+    void SetUp() override {
+        engine::Scene::SetCurrent(scene.get());
+        engine::Tweens::defaultEase = engine::Ease::OutQuad;
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::Scene::SetCurrent(nullptr);
+        engine::Tweens::defaultEase = engine::Ease::OutQuad;
+        engine::Time::timeScale = 1.0f;
+    }
+    void Frame(float dt) {
+        engine::Time::Advance(dt);
+        scene->RunStarts();
+        scene->RunUpdates();
+        scene->Routines().Tick();
+        scene->Invokes().Tick();
+        scene->RunPhase(engine::FramePhase::Tweens);
+        scene->RunLateUpdates();
+        scene->EndOfFrame();
+    }
+    void Frames(int n, float dt) {
+        for (int i = 0; i < n; ++i)
+            Frame(dt);
+    }
+};
