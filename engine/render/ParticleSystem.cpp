@@ -70,7 +70,8 @@ void ParticleSystem::Play(bool withChildren) {
             continue;
         }
         if (ps->m_playing) continue;
-        if (ps->m_rng == 0) ps->Seed();
+        // A fixed seed repeats the same effect on every play.
+        if (ps->m_rng == 0 || ps->randomSeed != 0) ps->Seed();
         ps->m_playing = true;
         ps->m_emitting = true;
         ps->m_time = 0.0f;
@@ -103,7 +104,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    auto alive = [](const ParticleSystem* ps) { return ps->m_playing || !ps->m_particles.empty(); };
+    auto alive = [](const ParticleSystem* ps) {
+        return (ps->m_playing && ps->m_emitting) || !ps->m_particles.empty();
+    };
     if (!withChildren || !gameObject()) return alive(this);
     for (const ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
         if (alive(ps)) return true;

@@ -129,7 +129,7 @@ public:
     SizeOverLifetimeModule sizeOverLifetime;
     VelocityOverLifetimeModule velocityOverLifetime;
     RendererModule renderer;
-    uint32_t randomSeed = 0; // 0: a seed from the system's creation order (still repeatable)
+    uint32_t randomSeed = 0; // 0: a seed from the creation order; otherwise every Play repeats it
 
     ParticleSystem();
 

@@ -41,11 +41,12 @@ void TrailRenderer::Tick(float dt) {
     }
     const glm::vec3 pos = transform()->position();
     if (m_headPinned && !m_points.empty()) m_points.pop_back();
-    if (m_points.empty() || glm::distance(m_points.back().position, pos) >= minVertexDistance) {
+    const float moved = m_points.empty() ? minVertexDistance : glm::distance(m_points.back().position, pos);
+    m_headPinned = false;
+    if (moved >= minVertexDistance) {
         m_points.push_back({pos, 0.0f});
-        m_headPinned = false;
-    } else {
-        m_points.push_back({pos, 0.0f});
+    } else if (moved > 1e-6f) {
+        m_points.push_back({pos, 0.0f}); // the live head, replaced next frame
         m_headPinned = true;
     }
 }
