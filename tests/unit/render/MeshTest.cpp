@@ -60,7 +60,9 @@ TEST(Mesh, PrimitivesHaveOutwardFacesAndDocumentedBounds) {
                     glm::cross(m->positions[m->indices[t + 1]] - a, m->positions[m->indices[t + 2]] - a);
                 const glm::vec3 mid =
                     (a + m->positions[m->indices[t + 1]] + m->positions[m->indices[t + 2]]) / 3.0f;
-                if (glm::length(n) > 1e-9f) EXPECT_GT(glm::dot(n, mid), 0.0f) << m->name;
+                if (glm::length(n) > 1e-9f) {
+                    EXPECT_GT(glm::dot(n, mid), 0.0f) << m->name;
+                }
             }
         }
     }
