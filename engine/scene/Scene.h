@@ -41,6 +41,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return m_name; }
+    // True while the destructor destroys the objects; systems send no game callbacks then.
+    bool isTearingDown() const { return m_tearingDown; }
 
     // The scene the frame is running (set by the app loop and the headless host).
     static Scene* Current();

@@ -45,7 +45,10 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(m_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_localRotation = EulerToQuat(degrees);
+    MarkChanged();
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
@@ -87,6 +90,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 }
 
 void Transform::DetachFromParent() {
+    MarkChanged();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
         m_parent = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,20 @@ public:
     ~Transform() override;
 
     virtual glm::vec3 localPosition() const { return m_localPosition; }
-    virtual void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    virtual void SetLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        MarkChanged();
+    }
     glm::quat localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& q) { m_localRotation = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        m_localRotation = glm::normalize(q);
+        MarkChanged();
+    }
     glm::vec3 localScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        MarkChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -66,7 +76,15 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
+    // Every change of local values or parent stamps the transform with a new value of one global
+    // counter, so physics can tell whether a world pose may have moved by comparing stamps up the
+    // parent chain instead of recomputing matrices.
+    std::uint64_t changeStamp() const { return m_changeStamp; }
+    static std::uint64_t LatestChangeStamp() { return s_changeCounter; }
+
 protected:
+    void MarkChanged() { m_changeStamp = ++s_changeCounter; }
+
     // Offset of the local origin given by the parent (non-zero for rect transforms).
     glm::vec3 m_localPosition{0.0f};
 
@@ -79,6 +97,8 @@ private:
     glm::vec3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    std::uint64_t m_changeStamp = 0;
+    static inline std::uint64_t s_changeCounter = 0;
 };
 
 } // namespace engine
