@@ -1,0 +1,241 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+int LayerGroup(int layer) {
+    return static_cast<int>(1u << layer);
+}
+
+bool SamePose(const Collider::Pose& a, const Collider::Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation && a.scale == b.scale;
+}
+
+bool SendsCallbacks(const Component& c) {
+    return !(c.scene() && c.scene()->isTearingDown());
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : m(std::make_unique<Impl>()) {
+    // Only objects that moved get their bounds refreshed, one by one, during the sync.
+    m->world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The scene destroys its objects before its systems; this only guards against stragglers.
+    for (Collider* c : m->colliders) {
+        if (c->m_body->inWorld) m->world.removeCollisionObject(&c->m_body->object);
+        c->m_body->inWorld = false;
+        c->m_body->rigidbody = nullptr;
+        c->m_world = nullptr;
+    }
+    for (Rigidbody* b : m->bodies) {
+        b->m_world = nullptr;
+        b->m_colliders.clear();
+    }
+}
+
+void PhysicsWorld::OnPhase(FramePhase phase, Scene& /*scene*/) {
+    if (phase == FramePhase::Physics) Step(Time::deltaTime);
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    SyncAll(true);
+    if (!(deltaTime > 0.0f)) return;
+    ++m->steps;
+    MoveBodies(deltaTime);
+    UpdateTriggers();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    SyncAll(false);
+}
+
+size_t PhysicsWorld::colliderCount() const {
+    return m->colliders.size();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return m->bodies.size();
+}
+size_t PhysicsWorld::triggerPairCount() const {
+    return m->triggers.size();
+}
+uint64_t PhysicsWorld::stepCount() const {
+    return m->steps;
+}
+
+// --- registration ---------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* c) {
+    if (c->m_world == this) return;
+    detail::ColliderBody& b = *c->m_body;
+    b.id = ++m->nextId;
+    b.slot = m->colliders.size();
+    b.synced = false;
+    b.rigidbody = nullptr;
+    m->colliders.push_back(c);
+    c->m_world = this;
+    SyncCollider(*c, true);
+    m->wakeAll = true;
+}
+
+void PhysicsWorld::Unregister(Collider* c, bool sendEvents) {
+    if (c->m_world != this) return;
+    detail::ColliderBody& b = *c->m_body;
+    if (b.inWorld) m->world.removeCollisionObject(&b.object);
+    b.inWorld = false;
+    Attach(*c, nullptr);
+    Collider* last = m->colliders.back();
+    m->colliders[b.slot] = last;
+    last->m_body->slot = b.slot;
+    m->colliders.pop_back();
+    c->m_world = nullptr;
+    m->wakeAll = true;
+    m->triggers.Remove(c, sendEvents && SendsCallbacks(*c));
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+    if (body->m_world == this) return;
+    auto [it, inserted] = m->bodyByObject.emplace(body->gameObject(), body);
+    if (!inserted) {
+        Log::Warn("Rigidbody: '" + body->gameObject()->name +
+                  "' already has a rigid body; the second is ignored");
+        return;
+    }
+    m->bodies.push_back(body);
+    body->m_world = this;
+    body->m_lastPosition = body->transform()->position();
+    body->m_sleeping = false;
+    body->m_restSteps = 0;
+    m->attachDirty = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    if (body->m_world != this) return;
+    std::erase(m->bodies, body);
+    m->bodyByObject.erase(body->gameObject());
+    for (Collider* c : body->m_colliders)
+        c->m_body->rigidbody = nullptr;
+    body->m_colliders.clear();
+    body->m_world = nullptr;
+    m->attachDirty = true;
+}
+
+void PhysicsWorld::MarkShapesDirty() {
+    m->shapesDirty = true;
+}
+
+// --- sync -----------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncAll(bool full) {
+    const uint64_t latest = Transform::LatestChangeStamp();
+    // Queries come often; when no transform, body or shape changed since the last sync there is
+    // nothing to look at. Layer changes carry no stamp and wait for the next step.
+    if (!full && latest == m->syncedStamp && !m->attachDirty && !m->shapesDirty) return;
+    const bool findBodies = m->attachDirty;
+    m->attachDirty = false;
+    m->shapesDirty = false;
+    for (size_t i = 0; i < m->colliders.size(); ++i)
+        SyncCollider(*m->colliders[i], findBodies);
+    m->syncedStamp = latest;
+}
+
+void PhysicsWorld::SyncCollider(Collider& c, bool findBody) {
+    detail::ColliderBody& b = *c.m_body;
+    const Transform* t = c.transform();
+    uint64_t stamp = 0;
+    for (const Transform* x = t; x; x = x->parent())
+        stamp = std::max(stamp, x->changeStamp());
+    const bool moved = !b.synced || stamp > b.syncedStamp;
+
+    // A move may be a new parent, so the carrying body is looked up again.
+    if (moved || findBody) {
+        Rigidbody* body = FindBody(t);
+        if (body != b.rigidbody) Attach(c, body);
+    }
+
+    int layer = c.gameObject()->layer;
+    if (!Layers::IsValid(layer)) {
+        if (!b.loggedBadLayer)
+            Log::Warn("Collider: '" + c.gameObject()->name + "' has layer " + std::to_string(layer) +
+                      ", outside 0..31; it is treated as Default");
+        b.loggedBadLayer = true;
+        layer = Layers::kDefault;
+    }
+    if (layer != b.layer) {
+        b.layer = layer;
+        if (b.inWorld) b.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerGroup(layer);
+    }
+
+    if (moved || b.shapeDirty) {
+        const Collider::Pose pose = c.CurrentPose();
+        const bool rebuilt = b.shapeDirty || pose.scale != b.pose.scale || !b.synced;
+        if (rebuilt) b.EnsureShape(pose.scale);
+        if (rebuilt || !SamePose(pose, b.pose)) {
+            b.pose = pose;
+            b.object.setWorldTransform(b.ShapeTransform(pose));
+            PlaceInWorld(c);
+            if (!b.rigidbody) m->wakeAll = true; // something a body may rest on moved
+        }
+    }
+    b.syncedStamp = Transform::LatestChangeStamp();
+    b.synced = true;
+}
+
+void PhysicsWorld::PlaceInWorld(Collider& c) {
+    detail::ColliderBody& b = *c.m_body;
+    const bool wanted = b.shape() != nullptr;
+    if (wanted && !b.inWorld) {
+        m->world.addCollisionObject(&b.object, LayerGroup(b.layer), -1);
+        b.inWorld = true;
+    } else if (!wanted && b.inWorld) {
+        m->world.removeCollisionObject(&b.object);
+        b.inWorld = false;
+    } else if (b.inWorld) {
+        m->world.updateSingleAabb(&b.object);
+    }
+}
+
+void PhysicsWorld::SyncBodyColliders(Rigidbody& body) {
+    // A copy: a sync may re-attach colliders and so edit the list.
+    if (body.m_colliders.size() == 1) {
+        SyncCollider(*body.m_colliders.front(), false);
+        return;
+    }
+    const std::vector<Collider*> colliders = body.m_colliders;
+    for (Collider* c : colliders)
+        SyncCollider(*c, false);
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Transform* t) const {
+    if (m->bodyByObject.empty()) return nullptr;
+    for (const Transform* x = t; x; x = x->parent()) {
+        auto it = m->bodyByObject.find(x->gameObject());
+        if (it != m->bodyByObject.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
+    detail::ColliderBody& b = *c.m_body;
+    if (b.rigidbody == body) return;
+    if (b.rigidbody) std::erase(b.rigidbody->m_colliders, &c);
+    b.rigidbody = body;
+    if (body) body->m_colliders.push_back(&c);
+}
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/physics/internal/TriggerPairs.h"
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::detail {
+
+struct TriggerPairs::Event {
+    Kind kind;
+    uint64_t key;
+    uint64_t serial;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool enteredA; // exits only: which sides had their Enter
+    bool enteredB;
+};
+
+void TriggerPairs::Update(const std::vector<Overlap>& overlaps, bool sendEvents) {
+    ++m_step;
+    for (const Overlap& o : overlaps) {
+        auto [it, inserted] = m_pairs.try_emplace(Key(o.idA, o.idB));
+        if (inserted) it->second = Pair{o.a, o.b, ++m_serial, 0, true, false, false};
+        it->second.seenStep = m_step;
+    }
+    std::vector<Event> exits, enters, stays;
+    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+        Pair& p = it->second;
+        if (p.seenStep != m_step) {
+            exits.push_back({Kind::Exit, it->first, p.serial, p.a, p.b, p.enteredA, p.enteredB});
+            it = m_pairs.erase(it);
+            continue;
+        }
+        if (p.isNew) {
+            p.isNew = false;
+            enters.push_back({Kind::Enter, it->first, p.serial, p.a, p.b, false, false});
+        }
+        stays.push_back({Kind::Stay, it->first, p.serial, p.a, p.b, false, false});
+        ++it;
+    }
+    if (!sendEvents) return;
+    Deliver(exits);
+    Deliver(enters);
+    Deliver(stays);
+}
+
+void TriggerPairs::Remove(const Collider* collider, bool sendEvents) {
+    std::vector<Event> exits;
+    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+        const Pair& p = it->second;
+        if (p.a != collider && p.b != collider) {
+            ++it;
+            continue;
+        }
+        exits.push_back({Kind::Exit, it->first, p.serial, p.a, p.b, p.enteredA, p.enteredB});
+        it = m_pairs.erase(it);
+    }
+    if (sendEvents) Deliver(exits);
+}
+
+TriggerPairs::Pair* TriggerPairs::Live(uint64_t key, uint64_t serial) {
+    auto it = m_pairs.find(key);
+    return it != m_pairs.end() && it->second.serial == serial ? &it->second : nullptr;
+}
+
+void TriggerPairs::Deliver(const std::vector<Event>& events) {
+    for (const Event& e : events) {
+        if (!e.a || !e.b) continue;
+        if (e.kind == Kind::Exit) {
+            // The pair is gone already, so callbacks here cannot disturb it.
+            if (e.enteredA) Send(e.a->gameObject(), Kind::Exit, e.b.Get());
+            if (e.enteredB && e.a && e.b) Send(e.b->gameObject(), Kind::Exit, e.a.Get());
+            continue;
+        }
+        // A callback on one side may end the pair before the other side hears of it.
+        Pair* p = Live(e.key, e.serial);
+        if (!p) continue;
+        if (e.kind == Kind::Enter) p->enteredA = true;
+        Send(e.a->gameObject(), e.kind, e.b.Get());
+        p = Live(e.key, e.serial);
+        if (!p || !e.a || !e.b) continue;
+        if (e.kind == Kind::Enter) p->enteredB = true;
+        Send(e.b->gameObject(), e.kind, e.a.Get());
+    }
+}
+
+void TriggerPairs::Send(GameObject* target, Kind kind, Collider* other) {
+    if (!target || !target->activeInHierarchy() || target->IsDestroyPending()) return;
+    const Ref<GameObject> obj(target);
+    const Ref<Collider> otherRef(other);
+    std::vector<Ref<Component>> components;
+    components.reserve(target->components().size());
+    for (const auto& c : target->components())
+        components.emplace_back(c.get());
+    for (const Ref<Component>& ref : components) {
+        if (!obj || !obj->activeInHierarchy() || !otherRef) return;
+        Component* c = ref.Get();
+        if (!c) continue;
+        switch (kind) {
+        case Kind::Enter:
+            c->OnTriggerEnter(other);
+            break;
+        case Kind::Stay:
+            c->OnTriggerStay(other);
+            break;
+        case Kind::Exit:
+            c->OnTriggerExit(other);
+            break;
+        }
+    }
+}
+
+} // namespace engine::detail
