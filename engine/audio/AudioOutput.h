@@ -54,6 +54,7 @@ public:
     int stoppedCount() const { return m_stopped; }
     void ClearLog() {
         m_played.clear();
+        m_live.clear();
         m_stopped = 0;
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Statics.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -172,10 +173,14 @@ void AudioSystem::Reset() {
     s.voices.clear();
     s.started.clear();
     s.stopped.clear();
-    s.nullOutput = std::make_shared<NullAudioOutput>();
+    s.nullOutput->ClearLog();
     AudioListener::volume = 1.0f;
     AudioListener::pause = false;
 }
+
+// A new main scene starts with no voices, full volume and an empty record of what was played;
+// a host's output stays in place.
+ENGINE_RESET_STATICS([] { AudioSystem::Reset(); });
 
 void AudioSceneSystem::OnPhase(FramePhase phase, Scene& /*scene*/) {
     if (phase == FramePhase::Render) AudioSystem::Flush(Time::unscaledDeltaTime);

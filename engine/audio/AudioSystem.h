@@ -27,7 +27,8 @@ public:
 
     // Advances by realDelta, sends the frame to the output and starts a new frame.
     static void Flush(float realDelta);
-    // Drops every voice and the pending frame (scene teardown, tests).
+    // Drops every voice and the pending frame and clears the null output's record (a new main
+    // scene, tests).
     static void Reset();
 
 private:
