@@ -5,6 +5,7 @@
 #include "engine/app/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -34,8 +35,11 @@ void LayOut(std::vector<LayoutGroup*> groups) {
 Canvas::Canvas() : m_creationIndex(s_nextCanvasIndex++) {}
 
 void Canvas::Awake() {
-    // The event system also keeps canvases placed each frame.
-    if (scene()) scene()->System<EventSystem>();
+    // The event system places the registered canvases each frame.
+    if (Scene* s = scene()) {
+        s->System<CanvasRegistry>().Add(this);
+        s->System<EventSystem>();
+    }
     if (!gameObject()->rectTransform())
         Log::Warn("Canvas on '" + gameObject()->name + "' needs a UI object (Scene::CreateUIObject)");
 }
@@ -101,7 +105,9 @@ Canvas* Canvas::RootCanvasOf(const GameObject* obj) {
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
+    const auto* registry = scene.FindSystem<CanvasRegistry>();
+    if (!registry) return out;
+    for (Canvas* c : registry->Canvases())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -111,9 +117,11 @@ std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
 }
 
 void Canvas::UpdateAll(Scene& scene) {
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
+    const auto* registry = scene.FindSystem<CanvasRegistry>();
+    if (!registry) return;
+    for (Canvas* c : registry->Canvases())
         if (c->isActiveAndEnabled()) c->PlaceRoot();
-    LayOut(scene.FindObjectsOfType<LayoutGroup>());
+    LayOut(registry->LayoutGroups());
 }
 
 } // namespace engine::ui

@@ -1,8 +1,14 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace engine::ui {
+
+void LayoutGroup::Awake() {
+    if (Scene* s = scene()) s->System<CanvasRegistry>().Add(this);
+}
 
 std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
     std::vector<RectTransform*> out;

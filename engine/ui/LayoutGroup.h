@@ -21,6 +21,7 @@ public:
     virtual void SetLayout() = 0;
 
 protected:
+    void Awake() override;
     std::vector<RectTransform*> ActiveChildren() const;
     RectTransform* rectTransform() const { return gameObject()->rectTransform(); }
 };

@@ -13,6 +13,11 @@ void Slider::Awake() {
     UpdateVisuals();
 }
 
+void Slider::LateUpdate() {
+    Selectable::LateUpdate();
+    UpdateVisuals();
+}
+
 float Slider::ClampValue(float v) const {
     if (!std::isfinite(v)) v = m_min;
     v = std::clamp(v, std::min(m_min, m_max), std::max(m_min, m_max));

@@ -39,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override; // keeps fill and handle assigned after creation in step
 
 private:
     void Set(float v, bool notify);

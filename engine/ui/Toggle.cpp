@@ -9,6 +9,11 @@ void Toggle::Awake() {
     ShowGraphic();
 }
 
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
+    ShowGraphic();
+}
+
 void Toggle::OnDestroy() {
     SetGroup(nullptr);
 }

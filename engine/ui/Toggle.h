@@ -26,6 +26,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override; // keeps a check mark assigned after creation in step
     void OnDestroy() override;
 
 private:
