@@ -4,13 +4,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
-
-class Transform;
-class RectTransform;
 
 // World position (Move) and local position (LocalMove); SetRelative() makes the end an offset.
 Tween DOMove(Transform* t, const glm::vec3& endValue, float duration);
