@@ -1,8 +1,10 @@
 #include "game/core/AudioManager.h"
 
+#include "engine/core/Statics.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -61,13 +63,25 @@ const std::array<std::string, static_cast<int>(AudioManager::ID_SE::NUM)> AudioM
     "BROKEN"};
 
 namespace {
+engine::Ref<AudioManager> s_instance;
+ENGINE_RESET_STATICS([] { s_instance.Reset(); });
+
 bool IsTrack(AudioManager::ID_BGM _id) {
     const int i = static_cast<int>(_id);
     return i >= 0 && i < static_cast<int>(AudioManager::ID_BGM::NUM);
 }
 } // namespace
 
+AudioManager* AudioManager::Instance() {
+    if (!s_instance) {
+        engine::Scene* scene = engine::Scene::Current();
+        if (scene) s_instance = scene->FindObjectOfType<AudioManager>(true);
+    }
+    return s_instance.Get();
+}
+
 void AudioManager::Awake() {
+    s_instance = this;
     audioSource = GetComponent<engine::AudioSource>();
     if (!audioSource) {
         engine::Log::Warn("AudioManager: 効果音のAudioSourceがないので追加します");

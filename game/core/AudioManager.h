@@ -78,6 +78,9 @@ public:
     // Names of the effect clips by ID_SE, for the clip table content/ fills.
     static const std::array<std::string, static_cast<int>(ID_SE::NUM)> SE_NAME;
 
+    // The scene's sound service (the one that woke last), or none.
+    static AudioManager* Instance();
+
     void PlaySE(const glm::vec3& _pos, ID_SE _id, float _pitch, float _volume);
     void PlayBGM(ID_BGM _id, float _pitch, float _volume);
     void PlayBGMwithFadeOut(ID_BGM _id, float _time, float _volume);

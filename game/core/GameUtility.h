@@ -13,11 +13,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "game/core/ComponentWithInit.h"
+#include "game/core/PopText.h"
 #include "game/core/Weapon.h"
 
 class GameUtility {
@@ -70,6 +73,64 @@ public:
     // World point plus offset in the local coordinates of a canvas rectangle.
     static glm::vec2 GetScreenPos(const engine::RectTransform* _canvasRect, const glm::vec3& _worldPos,
                                   const glm::vec3& _offset);
+
+    // ---- Pop-ups, notices, dimming and UI effects (GameUtilityPopup.cpp, GameUtilityEffects.cpp) ----
+    using PopupAction = std::function<void()>;
+
+    // A question (OK and cancel) or, with _isOneBtn, a message (OK only) on the main canvas.
+    static engine::GameObject* ShowPopup(const std::string& _str, const std::string& _title, PopupAction _eventA,
+                                         PopupAction _eventB, bool _isOneBtn = false,
+                                         std::optional<glm::vec3> _position = std::nullopt);
+    // The same from a named template, then its blocking background _setBGID (ID_BLOCK_BG, -1 none).
+    static engine::GameObject* ShowPopupByName(const std::string& _resName, const std::string& _str,
+                                               const std::string& _title, PopupAction _eventA,
+                                               PopupAction _eventB, std::optional<glm::vec3> _position,
+                                               int _setBGID);
+    // A button-less notice that closes itself; _colorIdx 0 plain, 1 red, 2 big, else nothing (null).
+    static engine::GameObject* ShowPopupNoneBtn(const std::string& _str, const glm::vec2& _localPos, float _time,
+                                                float _offset, int _posID, int _colorIdx);
+    // A notice at a fixed slot; a non-empty _flgKey limits it to once per launch.
+    static void ShowPopupNoneBtnAtConstPos(int _constID, const std::string& _str, float _time, float _offset,
+                                           int _colorIdx, const std::string& _flgKey = "");
+    // Removes every notice that holds a slot; questions stay.
+    static void DestroyAllPopup();
+    static void ShowQuitGamePopup(PopupAction _event);
+    static void ShowBackHomePopup(PopupAction _event);
+    static void ShowRequestReview();
+    static void ShowFlavorText(const std::string& _text, float _time);
+    static void ShowUIText(const std::string& _text, float _time);
+    static void ShowUIText2(const std::string& _text, float _time);
+    // Fades a canvas group in (0.2 s), holds _time, fades it out; a new call with the same id replaces it.
+    static void ShowCanvasObjAndFadeOut(engine::GameObject* _obj, float _time, const std::string& _id);
+    static void ShowBlackBG(int _id, float _delay);
+    static void CloseBlackBG(int _id);
+    static void ShowObjAfterBlackFade(engine::GameObject* _obj);
+
+    // Pop-in: from _startScale up to default x _bigScaleRate in _time, back in _time / 2.
+    static engine::Sequence Boyon(engine::GameObject* _obj, float _time, float _bigScaleRate, float _startScale,
+                                  float delay = 0.0f, float _defaultScale = 0.0f);
+    // Shrink to _endSize in _time, then deactivate (_dontDestroy) or destroy.
+    static engine::Sequence Shun(engine::GameObject* _targetObj, float _time, float _endSize, bool _dontDestroy);
+    // Alpha of the object's graphic from 0 to _fade (_isIn) or from _fade to 0 (then deactivated).
+    static engine::Sequence FadeOutInImage(engine::GameObject* _imageObj, float _time, bool _isIn,
+                                           float _startOffset = 0.0f, float _fade = 1.0f);
+    // Shakes the main camera on top of its own movement.
+    static void ShakeCamera(float _time, float _shakePower);
+    static engine::Sequence ShowRedFlash(engine::GameObject* _redPoly, float _oneTime, int times);
+    static PopText* Show3DText(const std::string& _str, const glm::vec3& _pos, float _time,
+                               PopText::POPTEXT_TYPE _type, std::optional<engine::Color> _color = std::nullopt,
+                               float _endAlpha = 1.0f, bool _rand = false, int _fontSize = 0,
+                               engine::GameObject* _parent = nullptr);
+    static void ShowRedAlert(engine::GameObject* _redPoly);
+    static void ShowTalkText(const std::string& _resName, const std::string& _text, float _time);
+    static bool IsUsingShowText() { return false; }
+    static void CheckOutSide() {}
+    static void Show3DArrow(engine::GameObject* _arrow, bool _isFall);
+    static void SetButtonActive(engine::GameObject* _buttonObj);
+    static void SetButtonDeActive(engine::GameObject* _buttonObj);
+    static void FadeOutInSprite(engine::GameObject* _obj, float _time, bool _isIn);
+    static void FadeOutInObject(engine::GameObject* _obj, float _time, bool _isIn);
+    // ---- end of pop-ups and UI effects ----
 
     // Holy-sword pictures by design number, filled by the item cards.
     static std::map<int, std::shared_ptr<engine::Texture>> imageCache;
