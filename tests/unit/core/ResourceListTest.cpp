@@ -123,8 +123,9 @@ TEST_F(ResourceList, SwordPicturesFollowTheCatalogue) {
         EXPECT_GT(countNear(*tex, content::SwordBladeColor(own)), 60);
         for (int c = 0; c < Weapon::NUM_COLOR; ++c) {
             const auto other = static_cast<Weapon::COLOR>(c);
-            if (content::SwordBladeColor(other) != content::SwordBladeColor(own))
+            if (content::SwordBladeColor(other) != content::SwordBladeColor(own)) {
                 EXPECT_LT(countNear(*tex, content::SwordBladeColor(other)), 10) << "colour " << c;
+            }
         }
     }
     // A BIG green design has a wider blade than a plain green one.
