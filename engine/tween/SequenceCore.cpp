@@ -153,7 +153,8 @@ double SequenceCore::MapLocal(int loop, double local) const {
     const double d = m_duration;
     double t = local;
     if (m_loopType == LoopType::Yoyo && (loop & 1)) t = d - t;
-    if (m_ease != Ease::Linear) t = d * EaseAt(static_cast<float>(t / d));
+    // Overshooting eases stay inside the timeline: the ends' callbacks fire once and items clamp anyway.
+    if (m_ease != Ease::Linear) t = std::clamp(d * EaseAt(static_cast<float>(t / d)), 0.0, d);
     return t;
 }
 

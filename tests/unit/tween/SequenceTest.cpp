@@ -206,3 +206,21 @@ TEST_F(SequenceTest, DelayedCall) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SequenceTest, SequenceEaseShapesTheWholeTimelineAndEndCallbacksFireOnce) {
+    float a = 0.0f;
+    int ends = 0;
+    Tweens::NewSequence()
+        .Append(Linear(a, 1.0f, 0.5f))
+        .AppendInterval(0.5f)
+        .AppendCallback([&] { ++ends; })
+        .SetEase(Ease::OutBack);
+    Frame(0.2f); // OutBack(0.2) is past 0.5 of the timeline: the move is done
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    Frames(10, 0.1f);
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace
