@@ -32,6 +32,8 @@ Node::Node(GameObject* parent, std::string name)
     : m_obj(MakeObject(parent ? parent->transform() : nullptr, std::move(name))) {}
 Node::Node(const Node& parent, std::string name) : Node(parent.m_obj, std::move(name)) {}
 
+Node::Node(Scene& scene, std::string name) : m_obj(scene.CreateUIObject(std::move(name))) {}
+
 Node Node::Wrap(GameObject* existing) {
     return Node(existing);
 }

@@ -5,6 +5,7 @@
 //       .Text("タイトル", 48).Align(TextAnchor::MiddleCenter);
 //   GameObject* ok = ui::Node(root, "OK").Size(240, 90).Pos(0, 100).Image(colors::white).Button(fn);
 // Each call returns the node, so calls chain; a node converts to the GameObject it made.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     Node(Transform* parent, std::string name);
     Node(GameObject* parent, std::string name);
     Node(const Node& parent, std::string name);
+    Node(std::nullptr_t, std::string name) : Node(static_cast<Transform*>(nullptr), std::move(name)) {}
+    // A new root UI object in that scene.
+    Node(Scene& scene, std::string name);
     // Wraps an object made elsewhere.
     static Node Wrap(GameObject* existing);
     // A screen-space canvas with the 750x1334 scaler and the game's match rule for the current screen.
