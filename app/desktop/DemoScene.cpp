@@ -1,5 +1,6 @@
 #include "app/desktop/DemoScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -80,6 +82,21 @@ protected:
         if (ring) ring->SetFillAmount(std::fmod(Time::time * 0.25f, 1.0f));
     }
 };
+
+// A white ring on clear, for the day gauge.
+std::shared_ptr<Texture> RingTexture(int size) {
+    auto tex = Texture::Create(size, size, "Ring");
+    const float r = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
+            const float a = std::clamp(std::min((1.0f - d) * r, (d - 0.62f) * r), 0.0f, 1.0f);
+            tex->SetPixel(x, y, {1, 1, 1, a});
+        }
+    tex->Apply();
+    return tex;
+}
 
 GameObject* UiBox(Scene& s, const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 pos,
                   glm::vec2 size, const Color& color) {
@@ -164,7 +181,7 @@ void BuildWorld(Scene& s) {
     ps->randomSeed = 7;
 
     GameObject* sign = s.CreateGameObject("Sign");
-    sign->transform()->SetPosition({3, 2.6f, 2});
+    sign->transform()->SetPosition({2.2f, 2.8f, 2});
     auto* tm = sign->AddComponent<TextMesh>();
     tm->text = "ようこそ";
     tm->fontSize = 60;
@@ -190,10 +207,9 @@ void BuildUi(Scene& s, DemoControls* controls) {
     ring->type = ui::Image::Type::Filled;
     ring->fillMethod = ui::Image::FillMethod::Radial360;
     ring->fillOrigin = static_cast<int>(ui::Image::Origin360::Top);
+    ring->sprite = RingTexture(128);
     ring->SetFillAmount(0.6f);
     controls->ring = ring;
-    UiBox(s, "DayGaugeHole", gauge->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80},
-          ColorFromBytes(20, 30, 60, 230));
 
     GameObject* bar =
         UiBox(s, "HpBack", canvas, {0.0f, 1.0f}, {200, -230}, {320, 36}, ColorFromBytes(30, 30, 30, 200));
@@ -211,10 +227,12 @@ void BuildUi(Scene& s, DemoControls* controls) {
     panel->AddComponent<ui::CanvasGroup>()->alpha = 0.9f;
     ui::Text* note = Label(s, "Note", panel->transform(), "", 30, ColorFromBytes(40, 40, 40));
     note->gameObject()->rectTransform()->Stretch();
-    note->gameObject()->rectTransform()->sizeDelta = {-30, 200};
+    note->gameObject()->rectTransform()->sizeDelta = {-30, -20};
+    note->verticalOverflow = ui::Text::VerticalWrap::Overflow;
     note->alignment = TextAnchor::UpperLeft;
-    note->text = "矢印キーで青い箱を動かせます。ボタンをタップすると数が増えます。長い文は枠の外で切れます。"
-                 "ここは見えない行です。ここも見えない行です。";
+    note->text =
+        "矢印キーで青いカプセルを動かせます。ボタンをタップすると数が増えます。長い文は枠の外で切れます。"
+        "ここは見えない行です。ここも見えない行です。";
 
     GameObject* button =
         UiBox(s, "StartButton", canvas, {0.5f, 0.0f}, {0, 200}, {420, 120}, ColorFromBytes(240, 120, 30));
@@ -222,6 +240,23 @@ void BuildUi(Scene& s, DemoControls* controls) {
     ui::Text* label = Label(s, "Label", button->transform(), "スタート", 48, colors::white);
     label->gameObject()->AddComponent<ui::Outline>()->effectColor = {0, 0, 0, 0.6f};
     controls->label = label;
+
+    // Shows the rewarded-video stand-in and reports what came back.
+    GameObject* ad =
+        UiBox(s, "VideoButton", canvas, {1.0f, 0.0f}, {-90, 60}, {140, 80}, ColorFromBytes(120, 60, 200));
+    ui::Text* adLabel = Label(s, "Label", ad->transform(), "動画", 34, colors::white);
+    Ref<ui::Text> adText(adLabel);
+    ad->AddComponent<ui::Button>()->onClick.AddListener([adText] {
+        auto video = Services::Get().rewardedVideo;
+        video->Load();
+        video->Show(
+            [adText] {
+                if (adText) adText->text = "報酬";
+            },
+            [adText] {
+                if (adText && adText->text != "報酬") adText->text = "閉じた";
+            });
+    });
     Ref<DemoControls> ctl(controls);
     b->onClick.AddListener([ctl] {
         if (ctl) ctl->Tapped();

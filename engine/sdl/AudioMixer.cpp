@@ -7,7 +7,7 @@
 namespace engine::sdl {
 
 AudioMixer::AudioMixer(int outputRate)
-    : m_rate(std::max(8000, outputRate)), m_rampStep(1.0f / (kRampSeconds * static_cast<float>(m_rate))) {}
+    : m_rate(std::max(1, outputRate)), m_rampStep(1.0f / (kRampSeconds * static_cast<float>(m_rate))) {}
 
 AudioMixer::Voice* AudioMixer::Find(uint64_t id) {
     for (Voice& v : m_voices)
@@ -96,11 +96,17 @@ void AudioMixer::Mix(float* out, int frames) {
             }
         }
     }
-    // Many loud effects at once bend smoothly instead of clipping.
-    for (int i = 0; i < frames * 2; ++i) {
-        const float x = out[i];
-        out[i] =
-            std::abs(x) <= 0.8f ? x : std::copysign(0.8f + 0.2f * std::tanh((std::abs(x) - 0.8f) / 0.2f), x);
+    // Many loud effects at once: the block is turned down at once and comes back slowly, so the sum
+    // never clips and nothing below full scale is bent.
+    float peak = 0.0f;
+    for (int i = 0; i < frames * 2; ++i)
+        peak = std::max(peak, std::abs(out[i]));
+    const float target = peak > 1.0f ? 1.0f / peak : 1.0f;
+    const float release = 1.0f / (0.3f * static_cast<float>(m_rate));
+    for (int i = 0; i < frames; ++i) {
+        m_gain = target < m_gain ? target : std::min(target, m_gain + release);
+        out[i * 2] = std::clamp(out[i * 2] * m_gain, -1.0f, 1.0f);
+        out[i * 2 + 1] = std::clamp(out[i * 2 + 1] * m_gain, -1.0f, 1.0f);
     }
 }
 

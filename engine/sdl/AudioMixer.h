@@ -43,6 +43,7 @@ private:
 
     int m_rate;
     float m_rampStep;
+    float m_gain = 1.0f; // limiter gain, device thread only
     mutable std::mutex m_mutex;
     std::vector<Voice> m_voices;
 };

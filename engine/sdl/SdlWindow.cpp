@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <cstdlib>
+
 #include <epoxy/gl.h>
 
 #include "engine/sdl/Letterbox.h"
@@ -22,6 +24,13 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     m_sdlStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_driver = driver ? driver : "";
+    // Without a desktop SDL may fall back to drawing straight to the console; a game window needs one.
+    if (m_driver != "x11" && m_driver != "wayland" && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display available (video driver '" + m_driver + "'); set DISPLAY or WAYLAND_DISPLAY";
+        return false;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -80,7 +89,7 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 std::string SdlWindow::RendererName() const {
     const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return std::string(r ? r : "?") + " / " + (v ? v : "?");
+    return std::string(r ? r : "?") + " / " + (v ? v : "?") + " on " + m_driver;
 }
 
 } // namespace engine::sdl

@@ -33,6 +33,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     bool m_sdlStarted = false;
+    std::string m_driver;
 };
 
 } // namespace engine::sdl

@@ -27,6 +27,15 @@ struct Line {
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000';
 }
+// Closing marks never start a line; they hang at the end of the previous one.
+bool IsClosingMark(char32_t c) {
+    static constexpr char32_t marks[] = {U'。', U'、', U'，', U'．', U'」', U'』', U'）', U'！',
+                                         U'？', U'ー', U'…',  U'っ', U'ゃ', U'ゅ', U'ょ', U'ッ',
+                                         U'ャ', U'ュ', U'ョ', U',',  U'.',  U'!',  U'?',  U')'};
+    for (char32_t m : marks)
+        if (c == m) return true;
+    return false;
+}
 // Latin letters and digits stay together when wrapping; everything else may break anywhere.
 bool IsWordChar(char32_t c) {
     return c < 0x2E80 && !IsSpace(c);
@@ -84,7 +93,8 @@ Layout Build(const TextLayoutInput& in, const std::vector<ui::TextRun>& runs, fl
             float w = 0.0f;
             for (const Glyph& x : line.glyphs)
                 w += x.width;
-            if (in.wrap && !line.glyphs.empty() && w + g.width > in.rect.width + 0.01f && !IsSpace(cp)) {
+            if (in.wrap && !line.glyphs.empty() && w + g.width > in.rect.width + 0.01f && !IsSpace(cp) &&
+                !IsClosingMark(cp)) {
                 // Break after the last space, or before a run of latin word characters, or here.
                 size_t cut = line.glyphs.size();
                 if (IsWordChar(cp)) {
@@ -142,14 +152,15 @@ std::vector<PlacedText> LayoutText(const TextLayoutInput& in, TextRasterizer& ra
     const float ppu = std::max(in.pixelsPerUnit, 1e-3f);
     const float hf = ui::HorizontalFraction(in.alignment);
     const float vf = ui::VerticalFractionFromTop(in.alignment);
-    // Lines that do not fit are dropped (at least half a line must fit); the first line always shows.
+    // Lines that do not fit are dropped (a quarter of a line's height is let go for tight labels);
+    // the first line always shows.
     size_t shown = layout.lines.size();
     float shownHeight = layout.height;
     if (in.truncate) {
         float y = 0.0f;
         for (size_t i = 0; i < layout.lines.size(); ++i) {
             const float h = layout.lines[i].height;
-            if (i > 0 && y + h * 0.5f > in.rect.height) {
+            if (i > 0 && y + h * 0.75f > in.rect.height) {
                 shown = i;
                 shownHeight = y;
                 break;

@@ -1,0 +1,36 @@
+#pragma once
+// Reading a screenshot: shares of pixels matching a colour test inside a region.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/sdl/PngFile.h"
+
+namespace render_test {
+
+// A region in picture pixels, origin top-left (as the PNG is stored).
+struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+using PixelTest = std::function<bool(const glm::ivec3& rgb)>;
+
+// Share of the region's pixels that pass.
+double Share(const engine::sdl::RgbaImage& img, const Region& r, const PixelTest& test);
+glm::dvec3 MeanColor(const engine::sdl::RgbaImage& img, const Region& r);
+// Colours after dropping the low 3 bits of each channel, counted over the whole picture.
+int DistinctColors(const engine::sdl::RgbaImage& img);
+
+// Broad colour classes for scene checks.
+bool IsGreen(const glm::ivec3& c);
+bool IsBlue(const glm::ivec3& c);
+bool IsRed(const glm::ivec3& c);
+bool IsOrange(const glm::ivec3& c);
+bool IsYellow(const glm::ivec3& c);
+bool IsDark(const glm::ivec3& c);
+bool IsWhite(const glm::ivec3& c);
+
+std::string Describe(const glm::dvec3& mean);
+
+} // namespace render_test

@@ -1,0 +1,147 @@
+// The game binary under Xvfb with Mesa's software renderer: scripted play, then the screenshot it
+// writes is checked for the scene and the UI where they belong.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/app/SceneManager.h"
+#include "engine/sdl/PngFile.h"
+#include "render/ChildProcess.h"
+#include "render/ImageStats.h"
+
+namespace render_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::current_path() / "render-out" / info->name();
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        std::string error;
+        m_xvfb = std::make_unique<XvfbDisplay>();
+        ASSERT_TRUE(m_xvfb->Start(m_dir / "xvfb.log", error)) << error;
+    }
+
+    std::map<std::string, std::string> GameEnv() const {
+        return {{"DISPLAY", m_xvfb->display()},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                // Mesa and fontconfig keep their caches to the end; that is not ours to report.
+                {"ASAN_OPTIONS", "detect_leaks=0"},
+                {"DRIFTBLADE_DATA_HOME", (m_dir / "data").string()},
+                {"DRIFTBLADE_CONFIG_HOME", (m_dir / "config").string()},
+                {"DRIFTBLADE_PICTURES_HOME", (m_dir / "pictures").string()}};
+    }
+
+    // Runs the game for `frames` frames of 1/30 s with the script and returns its last frame.
+    engine::sdl::RgbaImage Play(const std::string& scene, int frames, const std::string& script) {
+        const fs::path scriptFile = m_dir / "input.txt";
+        std::ofstream(scriptFile) << script;
+        const fs::path shot = m_dir / "screenshot.png";
+        ChildProcess game;
+        EXPECT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--scene", scene, "--frames", std::to_string(frames),
+                                "--fixed-dt", "0.0333333", "--uncapped", "--mute", "--size", "375x667",
+                                "--script", scriptFile.string(), "--screenshot", shot.string()},
+                               GameEnv(), m_dir / "game.log"));
+        const int code = game.Wait(300.0);
+        EXPECT_EQ(code, 0) << "game log:\n" << ReadFile(m_dir / "game.log");
+        engine::sdl::RgbaImage img;
+        std::string error;
+        EXPECT_TRUE(engine::sdl::ReadPng(shot, img, error)) << error << "\n" << ReadFile(m_dir / "game.log");
+        return img;
+    }
+
+    fs::path m_dir;
+    std::unique_ptr<XvfbDisplay> m_xvfb;
+};
+
+// The demo's layout is known: sky, island, the red crate, the header bar and the orange button.
+TEST_F(RenderScreenshot, DemoSceneShowsWorldAndCanvasWhereTheyBelong) {
+    const auto img = Play("DesktopDemo", 60,
+                          "10 tap-path Canvas/StartButton\n"
+                          "20 tap 375 200\n" // the same button by its pixel position
+                          "30 hold Left\n"
+                          "45 release Left\n");
+    ASSERT_EQ(img.width, 750);
+    ASSERT_EQ(img.height, 1334);
+    EXPECT_GT(DistinctColors(img), 300) << "the picture is nearly flat";
+
+    struct Expect {
+        const char* what;
+        Region region;
+        PixelTest test;
+        double share;
+    };
+    const Expect checks[] = {
+        {"header bar is dark", {0, 10, 750, 120}, IsDark, 0.7},
+        {"sky is blue", {400, 150, 200, 40}, IsBlue, 0.9},
+        {"island is green", {450, 700, 100, 80}, IsGreen, 0.9},
+        {"crate is red", {40, 580, 100, 90}, IsRed, 0.8},
+        {"sea is blue", {20, 1250, 120, 60}, IsBlue, 0.9},
+        {"button is orange", {175, 1080, 400, 15}, IsOrange, 0.9},
+        {"day gauge ring is yellow on its right half", {680, 200, 30, 60}, IsYellow, 0.3},
+        {"hp bar fill is green", {50, 220, 150, 20}, IsGreen, 0.9},
+    };
+    for (const auto& c : checks)
+        EXPECT_GE(Share(img, c.region, c.test), c.share)
+            << c.what << ": " << Describe(MeanColor(img, c.region));
+
+    // Two taps made the label "タップ 2 回" with a yellow number: input reached the UI and the text drew.
+    EXPECT_GT(Share(img, {175, 1074, 400, 120}, IsYellow), 0.002);
+    EXPECT_GT(Share(img, {175, 1074, 400, 120}, IsWhite), 0.02);
+    // Holding the left arrow moved the blue player capsule to the left edge.
+    EXPECT_GT(Share(img, {100, 700, 70, 110}, IsBlue), 0.8) << Describe(MeanColor(img, {100, 700, 70, 110}));
+    EXPECT_LT(Share(img, {340, 700, 70, 110}, IsBlue), 0.1) << "and left its start empty";
+}
+
+// The rewarded-video stand-in covers the screen with its countdown, then pays out.
+TEST_F(RenderScreenshot, RewardedVideoStandInCountsDownAndRewards) {
+    {
+        const auto img = Play("DesktopDemo", 40, "5 tap-path Canvas/VideoButton\n");
+        EXPECT_GT(Share(img, {0, 0, 750, 1334}, IsDark), 0.9) << "the overlay covers the game";
+        EXPECT_GT(Share(img, {275, 567, 200, 200}, IsYellow), 0.05) << "the seconds left show in the middle";
+    }
+    {
+        // 5 s of video at 30 frames a second, then the label says the reward came.
+        const auto img = Play("DesktopDemo", 200, "5 tap-path Canvas/VideoButton\n");
+        EXPECT_LT(Share(img, {0, 0, 750, 1334}, IsDark), 0.5) << "the overlay is gone";
+        EXPECT_GT(Share(img, {0, 0, 750, 1334}, IsGreen), 0.2);
+    }
+}
+
+// The game's own main scene after a few seconds of play: a 3D scene with its UI, not a blank frame.
+TEST_F(RenderScreenshot, MainSceneRenders) {
+    if (!engine::SceneManager::Has("MainScene"))
+        GTEST_SKIP() << "the main scene is not built into the game yet";
+    const auto img = Play("MainScene", 150, "60 tap 375 667\n61 up\n");
+    ASSERT_EQ(img.width, 750);
+    ASSERT_EQ(img.height, 1334);
+    EXPECT_GT(DistinctColors(img), 200) << "the picture is nearly flat";
+}
+
+TEST(RenderNoDisplay, GameExitsWithAClearMessage) {
+    const fs::path log =
+        fs::temp_directory_path() / ("driftblade-nodisplay-" + std::to_string(::getpid()) + ".log");
+    ChildProcess game;
+    ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--frames", "1", "--mute"},
+                           {{"DISPLAY", ""},
+                            {"WAYLAND_DISPLAY", ""},
+                            {"SDL_VIDEODRIVER", ""},
+                            {"ASAN_OPTIONS", "detect_leaks=0"}},
+                           log));
+    EXPECT_EQ(game.Wait(60.0), 1);
+    EXPECT_NE(ReadFile(log).find("driftblade:"), std::string::npos) << ReadFile(log);
+    fs::remove(log);
+}
+
+} // namespace
+} // namespace render_test
