@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
 
 namespace engine::ui {
 
@@ -45,13 +46,6 @@ public:
 
 private:
     float m_fillAmount = 1.0f;
-};
-
-// A texture drawn with an explicit uv rectangle.
-class RawImage : public Graphic {
-public:
-    std::shared_ptr<const Texture> texture;
-    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 } // namespace engine::ui

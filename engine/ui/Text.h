@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
@@ -34,15 +35,5 @@ public:
     // The text as shown (tags removed when rich text is on).
     std::string ShownText() const;
 };
-
-// Drop shadow and outline of a label or image, read by the host when it draws the graphic.
-class Shadow : public Component {
-public:
-    glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.5f};
-    glm::vec2 effectDistance{1.0f, -1.0f};
-    bool useGraphicAlpha = true;
-};
-
-class Outline : public Shadow {};
 
 } // namespace engine::ui

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine::ui {
@@ -36,23 +37,6 @@ private:
 
     bool m_isOn = false;
     Ref<ToggleGroup> m_group;
-};
-
-// Keeps at most one of its toggles on (exactly one unless allowSwitchOff).
-class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;
-
-    bool AnyTogglesOn() const;
-    std::vector<Toggle*> ActiveToggles() const; // the toggles that are on
-    void SetAllTogglesOff(bool notify = true);
-
-private:
-    friend class Toggle;
-    void Register(Toggle* t);
-    void Unregister(Toggle* t);
-    void NotifyToggleOn(Toggle* on, bool notify);
-    std::vector<Ref<Toggle>> m_toggles;
 };
 
 } // namespace engine::ui
