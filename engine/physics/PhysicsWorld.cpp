@@ -33,6 +33,8 @@ bool SendsCallbacks(const Component& c) {
 PhysicsWorld::PhysicsWorld() : m(std::make_unique<Impl>()) {
     // Only objects that moved get their bounds refreshed, one by one, during the sync.
     m->world.setForceUpdateAllAabbs(false);
+    // Pairs are never cached, so the broadphase need not look for new ones when a bound moves.
+    m->broadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -57,6 +59,8 @@ void PhysicsWorld::Step(float deltaTime) {
     SyncAll(true);
     if (!(deltaTime > 0.0f)) return;
     ++m->steps;
+    // The tree of moving bounds is rebalanced a little each step, as Bullet's own pair search would.
+    m->broadphase.m_sets[0].optimizeIncremental(1 + m->broadphase.m_sets[0].m_leaves / 64);
     MoveBodies(deltaTime);
     UpdateTriggers();
 }
@@ -121,6 +125,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
     body->m_lastPosition = body->transform()->position();
     body->m_sleeping = false;
     body->m_restSteps = 0;
+    body->m_restTime = 0.0f;
     m->attachDirty = true;
 }
 

@@ -13,6 +13,9 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+namespace detail {
+struct ColliderBody;
+}
 
 // The collision world of one scene (`scene.System<PhysicsWorld>()`), stepped once per frame in
 // FramePhase::Physics with the frame's game time. A step:
@@ -73,6 +76,7 @@ private:
     void MoveBody(Rigidbody& body, float deltaTime, bool wake);
     bool ResolveContacts(Rigidbody& body, glm::vec3& position, glm::vec3& velocity, glm::vec3& groundNormal);
     void UpdateTriggers();
+    bool Touching(const detail::ColliderBody& a, const detail::ColliderBody& b);
 
     std::unique_ptr<Impl> m;
 };

@@ -23,7 +23,9 @@ constexpr float kMinPush = 1e-5f;
 constexpr float kGroundNormalY = 0.5f; // contacts steeper than this do not count as ground
 constexpr float kFriction = 0.6f;
 constexpr float kSleepSpeed = 0.05f;
-constexpr int kStepsToSleep = 10;
+// A body sleeps after resting this long (and for more than one step).
+constexpr float kTimeToSleep = 0.3f;
+constexpr int kStepsToSleep = 2;
 
 glm::vec3 FreeAxes(RigidbodyConstraints c) {
     return {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -114,9 +116,12 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, bool wake) {
     body.m_lastPosition = t->position();
 
     if (grounded && glm::length(v) < kSleepSpeed) {
-        if (++body.m_restSteps >= kStepsToSleep) body.Sleep();
+        ++body.m_restSteps;
+        body.m_restTime += dt;
+        if (body.m_restSteps >= kStepsToSleep && body.m_restTime >= kTimeToSleep) body.Sleep();
     } else {
         body.m_restSteps = 0;
+        body.m_restTime = 0.0f;
     }
 }
 

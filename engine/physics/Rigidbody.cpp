@@ -74,12 +74,14 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::WakeUp() {
     m_sleeping = false;
     m_restSteps = 0;
+    m_restTime = 0.0f;
 }
 
 void Rigidbody::Sleep() {
     m_sleeping = true;
     m_velocity = glm::vec3(0.0f);
     m_restSteps = 0;
+    m_restTime = 0.0f;
 }
 
 glm::vec3 Rigidbody::position() const {

@@ -96,6 +96,7 @@ private:
     glm::vec3 m_lastPosition{0.0f};
     bool m_sleeping = false;
     int m_restSteps = 0;
+    float m_restTime = 0.0f;
 };
 
 } // namespace engine

@@ -86,16 +86,24 @@ void TriggerPairs::Deliver(const std::vector<Event>& events) {
 
 void TriggerPairs::Send(GameObject* target, Kind kind, Collider* other) {
     if (!target || !target->activeInHierarchy() || target->IsDestroyPending()) return;
-    const Ref<GameObject> obj(target);
+    // Components are only ever freed at the end of the frame, never inside a callback, so a
+    // snapshot of plain pointers stays valid; it guards against components added meanwhile.
+    constexpr size_t kInline = 16;
+    Component* inlineList[kInline];
+    std::vector<Component*> spill;
+    const auto& owned = target->components();
+    Component** list = inlineList;
+    if (owned.size() > kInline) {
+        spill.resize(owned.size());
+        list = spill.data();
+    }
+    const size_t count = owned.size();
+    for (size_t i = 0; i < count; ++i)
+        list[i] = owned[i].get();
     const Ref<Collider> otherRef(other);
-    std::vector<Ref<Component>> components;
-    components.reserve(target->components().size());
-    for (const auto& c : target->components())
-        components.emplace_back(c.get());
-    for (const Ref<Component>& ref : components) {
-        if (!obj || !obj->activeInHierarchy() || !otherRef) return;
-        Component* c = ref.Get();
-        if (!c) continue;
+    for (size_t i = 0; i < count; ++i) {
+        if (!otherRef || !target->activeInHierarchy()) return;
+        Component* c = list[i];
         switch (kind) {
         case Kind::Enter:
             c->OnTriggerEnter(other);
