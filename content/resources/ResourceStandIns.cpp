@@ -5,6 +5,7 @@
 #include "content/resources/ItemIcons.h"
 #include "content/resources/StandInTemplates.h"
 #include "content/resources/SwordPicture.h"
+#include "content/ui/CoreServiceContent.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
@@ -14,6 +15,7 @@
 namespace content {
 
 void RegisterResourceStandIns() {
+    RegisterCoreServiceContent(); // pop-up and widget templates that are also preload paths
     for (int n = 1; n <= GameCommonTables::NUM_HOLY_SWORD; ++n) {
         const std::string tex = ResourceManager::SwordTexturePath(n);
         if (!engine::Resources::Exists(tex))

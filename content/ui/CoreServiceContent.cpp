@@ -1,0 +1,19 @@
+#include "content/ui/CoreServiceContent.h"
+
+#include "content/audio/SoundClips.h"
+#include "content/effects/EffectTemplates.h"
+#include "content/ui/PopupTemplates.h"
+#include "content/ui/TextTables.h"
+#include "content/ui/WidgetTemplates.h"
+
+namespace content {
+
+void RegisterCoreServiceContent() {
+    RegisterPopupTemplates();
+    RegisterWidgetTemplates();
+    RegisterEffectTemplates();
+    RegisterSoundClips();
+    RegisterTextTables();
+}
+
+} // namespace content
