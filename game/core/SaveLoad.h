@@ -56,6 +56,8 @@ public:
     static const std::vector<WEAPON_STR_KEY> WEAPON_STR_ORDER;
     static constexpr std::string_view weaponStrBreakWord = "/@";
     static constexpr int LEVEL_LIMIT = 9999;
+    // The player name shown while none is saved (or the saved one is empty).
+    static constexpr const char* DEFAULT_USER_NAME = "サバイバー";
 
     // ---- Save store -------------------------------------------------------------------------
     // Tests point this at a store of their own; null means the game's main store.
@@ -119,6 +121,11 @@ public:
             static_assert(std::is_same_v<V, std::string>, "dictionaries map int to int or string");
             return Store().GetIntStringDict(tag).value_or(engine::IntStringDict());
         }
+    }
+
+    static std::string LoadUserNameOrDefault() {
+        std::string name = Load<std::string>(SAVE_KEY::USER_NAME);
+        return name.empty() ? std::string(DEFAULT_USER_NAME) : name;
     }
 
     // ---- Weapon-info string ------------------------------------------------------------------

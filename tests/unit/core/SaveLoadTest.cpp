@@ -62,6 +62,7 @@ TEST_F(SaveLoadPairing, FreshInstallReadsEveryDefault) {
     EXPECT_EQ(SaveLoad::Load<int>(K::HIGH_SCORE), 0);
     EXPECT_EQ(SaveLoad::Load<int>(K::SETTING_BUTTON_IS_LEFT), 0);
     EXPECT_EQ(SaveLoad::Load<std::string>(K::USER_NAME), "");
+    EXPECT_EQ(SaveLoad::LoadUserNameOrDefault(), "サバイバー");
     EXPECT_EQ(SaveLoad::Load<std::string>(K::OBJ_ID_USER_DATA), "");
     EXPECT_FALSE(SaveLoad::Load<bool>(K::IS_NETWORK_AGREE));
     EXPECT_FALSE(SaveLoad::Load<bool>(K::REQUEST_REVIEW));
@@ -82,6 +83,7 @@ TEST_F(SaveLoadPairing, TypedValuesRoundTripAndMistypedReadsAsDefault) {
     SaveLoad::SaveList(K::ISLAND_LIST, std::vector<std::string>{"a/@b", ""});
     m_save.Reopen();
     EXPECT_EQ(SaveLoad::Load<std::string>(K::USER_NAME), "プレイヤー");
+    EXPECT_EQ(SaveLoad::LoadUserNameOrDefault(), "プレイヤー");
     EXPECT_TRUE(SaveLoad::Load<bool>(K::IS_NETWORK_AGREE));
     EXPECT_FLOAT_EQ(SaveLoad::Load<float>(K::DAYS), 4.5f);
     EXPECT_EQ(SaveLoad::LoadList<int>(K::ENEMY_FIND_LIST), (std::vector<int>{3, 1}));
