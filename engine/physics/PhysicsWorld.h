@@ -22,10 +22,14 @@ struct ColliderBody;
 //   1. syncs colliders from their transforms (only those whose transform chain changed),
 //   2. moves non-kinematic rigid bodies (gravity, resting on non-trigger colliders),
 //   3. finds the trigger overlaps of every collider carried by a rigid body,
-//   4. sends OnTriggerExit, OnTriggerEnter, then OnTriggerStay to every component of both objects.
-// A pair counts when at least one side is a trigger, at least one side has a rigid body, the
-// two are not carried by the same body and their layers collide. A frame with no game time
-// (time scale 0) syncs but neither moves bodies nor sends events.
+//   4. sends OnTriggerExit, OnTriggerEnter, then OnTriggerStay to every component of both
+//      colliders' objects, and of the object of the body carrying a collider on a child object.
+// Stay follows Enter in the step the overlap begins. A collider that leaves the world (disabled,
+// object deactivated or destroyed) ends its pairs at once, with Exit for the other side (and for
+// its own object when that is still active).
+// A pair counts when at least one side is a trigger, at least one side has a rigid body, the two
+// are not carried by the same body and their layers collide. A frame with no game time (time
+// scale 0) syncs but neither moves bodies nor sends events.
 class PhysicsWorld : public SceneSystem {
 public:
     PhysicsWorld();

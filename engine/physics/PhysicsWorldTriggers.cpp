@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -37,6 +38,13 @@ private:
     int m_mask;
 };
 
+// The object of the body carrying a collider on a child, which hears that collider's events too.
+GameObject* CarrierObject(const detail::ColliderBody& b) {
+    if (!b.rigidbody) return nullptr;
+    GameObject* obj = b.rigidbody->gameObject();
+    return obj == b.owner->gameObject() ? nullptr : obj;
+}
+
 struct AnyContact : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -59,12 +67,14 @@ void PhysicsWorld::UpdateTriggers() {
             self.shape()->getAabb(self.object.getWorldTransform(), lo, hi);
             Candidates near(self, Physics::LayerCollisionMask(self.layer));
             m->broadphase.aabbTest(lo - pad, hi + pad, near);
+            GameObject* selfBody = CarrierObject(self);
             for (const detail::ColliderBody* other : near.found) {
                 if (!Touching(self, *other)) continue;
+                GameObject* otherBody = CarrierObject(*other);
                 if (self.id < other->id)
-                    overlaps.push_back({self.id, other->id, self.owner, other->owner});
+                    overlaps.push_back({self.id, other->id, self.owner, other->owner, selfBody, otherBody});
                 else
-                    overlaps.push_back({other->id, self.id, other->owner, self.owner});
+                    overlaps.push_back({other->id, self.id, other->owner, self.owner, otherBody, selfBody});
             }
         }
     }

@@ -12,30 +12,37 @@ struct TriggerPairs::Event {
     uint64_t serial;
     Ref<Collider> a;
     Ref<Collider> b;
+    Ref<GameObject> bodyA;
+    Ref<GameObject> bodyB;
     bool enteredA; // exits only: which sides had their Enter
     bool enteredB;
 };
+
+TriggerPairs::Event TriggerPairs::MakeEvent(Kind kind, uint64_t key, const Pair& p) const {
+    return {kind, key, p.serial, p.sides.a, p.sides.b, p.sides.bodyA, p.sides.bodyB, p.enteredA, p.enteredB};
+}
 
 void TriggerPairs::Update(const std::vector<Overlap>& overlaps, bool sendEvents) {
     ++m_step;
     for (const Overlap& o : overlaps) {
         auto [it, inserted] = m_pairs.try_emplace(Key(o.idA, o.idB));
-        if (inserted) it->second = Pair{o.a, o.b, ++m_serial, 0, true, false, false};
+        if (inserted) it->second = Pair{o, ++m_serial, 0, true, false, false};
+        it->second.sides = o; // the carrying bodies may have changed
         it->second.seenStep = m_step;
     }
     std::vector<Event> exits, enters, stays;
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
         Pair& p = it->second;
         if (p.seenStep != m_step) {
-            exits.push_back({Kind::Exit, it->first, p.serial, p.a, p.b, p.enteredA, p.enteredB});
+            exits.push_back(MakeEvent(Kind::Exit, it->first, p));
             it = m_pairs.erase(it);
             continue;
         }
         if (p.isNew) {
             p.isNew = false;
-            enters.push_back({Kind::Enter, it->first, p.serial, p.a, p.b, false, false});
+            enters.push_back(MakeEvent(Kind::Enter, it->first, p));
         }
-        stays.push_back({Kind::Stay, it->first, p.serial, p.a, p.b, false, false});
+        stays.push_back(MakeEvent(Kind::Stay, it->first, p));
         ++it;
     }
     if (!sendEvents) return;
@@ -48,11 +55,11 @@ void TriggerPairs::Remove(const Collider* collider, bool sendEvents) {
     std::vector<Event> exits;
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
         const Pair& p = it->second;
-        if (p.a != collider && p.b != collider) {
+        if (p.sides.a != collider && p.sides.b != collider) {
             ++it;
             continue;
         }
-        exits.push_back({Kind::Exit, it->first, p.serial, p.a, p.b, p.enteredA, p.enteredB});
+        exits.push_back(MakeEvent(Kind::Exit, it->first, p));
         it = m_pairs.erase(it);
     }
     if (sendEvents) Deliver(exits);
@@ -68,20 +75,26 @@ void TriggerPairs::Deliver(const std::vector<Event>& events) {
         if (!e.a || !e.b) continue;
         if (e.kind == Kind::Exit) {
             // The pair is gone already, so callbacks here cannot disturb it.
-            if (e.enteredA) Send(e.a->gameObject(), Kind::Exit, e.b.Get());
-            if (e.enteredB && e.a && e.b) Send(e.b->gameObject(), Kind::Exit, e.a.Get());
+            if (e.enteredA) SendToSide(e.a->gameObject(), e.bodyA.Get(), Kind::Exit, e.b.Get());
+            if (e.enteredB && e.a && e.b) SendToSide(e.b->gameObject(), e.bodyB.Get(), Kind::Exit, e.a.Get());
             continue;
         }
         // A callback on one side may end the pair before the other side hears of it.
         Pair* p = Live(e.key, e.serial);
         if (!p) continue;
         if (e.kind == Kind::Enter) p->enteredA = true;
-        Send(e.a->gameObject(), e.kind, e.b.Get());
+        SendToSide(e.a->gameObject(), e.bodyA.Get(), e.kind, e.b.Get());
         p = Live(e.key, e.serial);
         if (!p || !e.a || !e.b) continue;
         if (e.kind == Kind::Enter) p->enteredB = true;
-        Send(e.b->gameObject(), e.kind, e.a.Get());
+        SendToSide(e.b->gameObject(), e.bodyB.Get(), e.kind, e.a.Get());
     }
+}
+
+void TriggerPairs::SendToSide(GameObject* own, GameObject* body, Kind kind, Collider* other) {
+    const Ref<Collider> otherRef(other);
+    Send(own, kind, other);
+    if (body && body != own && otherRef) Send(body, kind, other);
 }
 
 void TriggerPairs::Send(GameObject* target, Kind kind, Collider* other) {

@@ -129,9 +129,38 @@ TEST_F(TriggerEventsTest, CollidersCarriedByOneBodyDoNotMeetEachOther) {
     Listen(player);
     Listen(weapon);
     Box("Enemy", {0.5f, 0, 0});
-    // The weapon trigger touches its own player and the enemy; only the enemy counts, and the
-    // callbacks go to the colliders' own objects.
-    EXPECT_EQ(Frame(), (Log{"Weapon.Enter(Enemy)", "Weapon.Stay(Enemy)"}));
+    // The weapon trigger touches its own player and the enemy; only the enemy counts. The player
+    // carries the weapon's collider, so it hears of the weapon's contacts too.
+    EXPECT_EQ(Frame(), (Log{"Weapon.Enter(Enemy)", "Player.Enter(Enemy)", "Weapon.Stay(Enemy)",
+                            "Player.Stay(Enemy)"}));
+    log.clear();
+    weapon->GetComponent<SphereCollider>()->SetEnabled(false); // the attack ends
+    EXPECT_EQ(log, (Log{"Weapon.Exit(Enemy)", "Player.Exit(Enemy)"}));
+}
+
+TEST_F(TriggerEventsTest, ParentingATriggerUnderABodyMakesItPartOfThatBody) {
+    GameObject* player = Box("Player", {0, 0, 0});
+    Body(player, true);
+    GameObject* sword = scene().CreateGameObject("Sword");
+    sword->transform()->SetPosition({0.5f, 0, 0});
+    sword->AddComponent<SphereCollider>(0.5f)->SetIsTrigger(true);
+    Listen(sword);
+    EXPECT_EQ(Frame(), (Log{"Sword.Enter(Player)", "Sword.Stay(Player)"})) << "a sword lying on the ground";
+    sword->transform()->SetParent(player->transform());
+    EXPECT_EQ(Frame(), (Log{"Sword.Exit(Player)"})) << "now held: carried by the player's own body";
+    EXPECT_EQ(sword->GetComponent<SphereCollider>()->attachedRigidbody(), player->GetComponent<Rigidbody>());
+}
+
+TEST_F(TriggerEventsTest, SceneTeardownSendsNoExits) {
+    GameObject* gate = Box("Gate", {0, 0, 0}, glm::vec3(2.0f), true);
+    GameObject* item = Box("Item", {0.5f, 0, 0});
+    Body(item, true);
+    Listen(gate);
+    Listen(item);
+    Frame();
+    log.clear();
+    host.reset();
+    EXPECT_EQ(log, Log{});
 }
 
 // Destroys its own object, or switches the other collider off, from inside a callback.
