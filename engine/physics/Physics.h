@@ -16,8 +16,9 @@ class Collider;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // Project-wide physics settings and queries on the current scene's PhysicsWorld. Queries first
-// bring moved transforms into the world, so a ray right after moving an object sees it.
-// Directions need not be unit length; a zero direction hits nothing.
+// bring moved transforms into the world, so a ray right after moving an object sees it (a layer
+// change alone is seen from the next physics step). Rays starting inside a collider do not hit
+// it. Directions need not be unit length; a zero direction hits nothing.
 class Physics {
 public:
     static constexpr int kAllLayers = ~0;

@@ -35,8 +35,9 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // A body that carries the colliders on its object and its children. Kinematic bodies are moved
 // by code only; they still make trigger events happen. A non-kinematic body falls under gravity
-// and comes to rest on non-trigger colliders (enough for dropped items); there is no rotation,
-// bounce or stacking solver.
+// and comes to rest on non-trigger colliders, sliding to a stop (enough for dropped items); there
+// is no rotation, bounce or general solver. Characters that place themselves on the ground should
+// be kinematic.
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
