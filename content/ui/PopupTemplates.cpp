@@ -25,7 +25,7 @@ Node Panel(engine::Transform* _parent, const std::string& _name, float _w, float
            const engine::Color& _color) {
     Node root(_parent, _name);
     root.Size(_w + 8.0f, _h + 8.0f).Image(kFrame);
-    Node(root, "Body").Stretch(4.0f).Image(_color).Raycast(false);
+    Node(root, "Inner").Stretch(4.0f).Image(_color).Raycast(false);
     return root;
 }
 
@@ -75,7 +75,7 @@ engine::GameObject* BuildTutorial(engine::Transform* _parent, const std::string&
     Node root = Panel(_parent, _name, 640.0f, 560.0f, kPanel);
     auto* popup = root.Add<Popup>().Get<Popup>();
     Label(root, "Heading", 600.0f, 70.0f, 0.0f, 220.0f, 40, _heading);
-    Label(root, "Body", 580.0f, 300.0f, 0.0f, 20.0f, 30, _body);
+    Label(root, "Page", 580.0f, 300.0f, 0.0f, 20.0f, 30, _body);
     popup->m_button_ok = LabelButton(root, "OK", "OK", 0.0f, -210.0f, kOk);
     Node close(root, "Close");
     close.Size(70.0f, 70.0f).Pos(290.0f, 250.0f).Image(kCancel).Button();
