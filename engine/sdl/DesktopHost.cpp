@@ -1,6 +1,7 @@
 #include "engine/sdl/DesktopHost.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/GLFramebuffer.h"
 #include "engine/sdl/GLRenderer.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Time.h"
@@ -259,6 +261,23 @@ void DesktopHost::ApplyScript() {
         case K::Screenshot:
             m_pendingShots.push_back(c->arg);
             break;
+        case K::Click:
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.windowID = SDL_GetWindowID(m_window->handle());
+                e.button.which = 0;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = static_cast<Sint32>(c->point.x);
+                e.button.y = static_cast<Sint32>(c->point.y);
+                SDL_PushEvent(&e);
+            }
+            break;
+        case K::WindowShot:
+            m_pendingWindowShots.push_back(c->arg);
+            break;
         case K::Quit:
             m_quit = true;
             break;
@@ -303,6 +322,25 @@ bool DesktopHost::Capture(const std::filesystem::path& file) {
     return true;
 }
 
+RgbaImage DesktopHost::ReadWindow(const glm::ivec2& size) const {
+    RgbaImage img;
+    img.width = size.x;
+    img.height = size.y;
+    img.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+    std::vector<std::uint8_t> raw(img.pixels.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(&img.pixels[static_cast<size_t>(y) * row],
+                    &raw[static_cast<size_t>(size.y - 1 - y) * row], row);
+    for (size_t i = 3; i < img.pixels.size(); i += 4)
+        img.pixels[i] = 255;
+    return img;
+}
+
 void DesktopHost::Present() {
     const glm::ivec2 ds = m_window->DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -319,6 +357,11 @@ void DesktopHost::Present() {
         glBlitFramebuffer(0, 0, src.x, src.y, x0, y0, x0 + static_cast<int>(lb.width + 0.5f),
                           y0 + static_cast<int>(lb.height + 0.5f), GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
+    for (const auto& shot : m_pendingWindowShots) {
+        std::string error;
+        if (!WritePng(shot, ReadWindow(ds), error)) Log::Error("window screenshot failed: " + error);
+    }
+    m_pendingWindowShots.clear();
     m_window->Swap();
 }
 

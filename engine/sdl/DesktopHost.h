@@ -24,6 +24,7 @@ class GLFramebuffer;
 class GLRenderer;
 class SdlAudio;
 class DesktopServices;
+struct RgbaImage;
 
 struct DesktopOptions {
     std::string scene = "MainScene";
@@ -65,6 +66,7 @@ private:
     void ApplyScript();
     void RenderFrame(Scene& scene);
     void Present();
+    RgbaImage ReadWindow(const glm::ivec2& size) const;
     void Pace();
     float NextDelta();
     glm::vec2 WindowToRender(float x, float y) const;
@@ -80,6 +82,7 @@ private:
     InputCollector m_input;
     InputScript m_script;
     std::vector<std::filesystem::path> m_pendingShots;
+    std::vector<std::filesystem::path> m_pendingWindowShots;
     std::vector<long long> m_fingers; // SDL finger id per touch slot (slot + 1 is the engine fingerId)
     std::chrono::steady_clock::time_point m_created;
     std::chrono::steady_clock::time_point m_lastFrame;

@@ -83,8 +83,8 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
         if (!ParseNumber(NextWord(rest), c.frame) || c.frame < 0) return fail("expected a frame number");
         const std::string_view verb = NextWord(rest);
         using K = ScriptCommand::Kind;
-        if (verb == "down" || verb == "move" || verb == "tap") {
-            c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Tap;
+        if (verb == "down" || verb == "move" || verb == "tap" || verb == "click") {
+            c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : verb == "tap" ? K::Tap : K::Click;
             if (!ParsePoint(rest, c.point)) return fail("expected X Y");
         } else if (verb == "up") {
             c.kind = K::Up;
@@ -92,8 +92,11 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
             c.kind = verb == "hold" ? K::Hold : verb == "release" ? K::Release : K::Press;
             c.key = KeyFromName(NextWord(rest));
             if (c.key == KeyCode::None) return fail("unknown key");
-        } else if (verb == "text" || verb == "tap-path" || verb == "screenshot") {
-            c.kind = verb == "text" ? K::Text : verb == "tap-path" ? K::TapPath : K::Screenshot;
+        } else if (verb == "text" || verb == "tap-path" || verb == "screenshot" || verb == "window-shot") {
+            c.kind = verb == "text"         ? K::Text
+                     : verb == "tap-path"   ? K::TapPath
+                     : verb == "screenshot" ? K::Screenshot
+                                            : K::WindowShot;
             c.arg = std::string(Trim(rest));
             rest = {};
             if (c.arg.empty()) return fail("expected an argument");

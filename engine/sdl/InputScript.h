@@ -1,7 +1,9 @@
 #pragma once
 // Scripted input for unattended runs (render tests, benchmarks, demos). One command a line:
-//   <frame> down X Y | move X Y | up | tap X Y | tap-path Canvas/Path | hold KEY | release KEY |
-//   press KEY | text UTF-8... | backspace | screenshot FILE | quit
+//   <frame> down X Y | move X Y | up | tap X Y | tap-path Canvas/Path | click WX WY | hold KEY | release KEY
+//   | press KEY | text UTF-8... | backspace | screenshot FILE | window-shot FILE | quit
+// (screenshot: the rendered frame; window-shot: the window as shown, bars included; click: a real mouse
+// click at window coordinates from the top-left, through the window's events and the letterbox)
 // Frames count from 0; points are render pixels from the lower-left; '#' starts a comment.
 #include <filesystem>
 #include <string>
@@ -15,7 +17,22 @@
 namespace engine::sdl {
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Tap, TapPath, Hold, Release, Press, Text, Backspace, Screenshot, Quit };
+    enum class Kind {
+        Down,
+        Move,
+        Up,
+        Tap,
+        TapPath,
+        Click,
+        Hold,
+        Release,
+        Press,
+        Text,
+        Backspace,
+        Screenshot,
+        WindowShot,
+        Quit
+    };
     int frame = 0;
     Kind kind = Kind::Quit;
     glm::vec2 point{0.0f};

@@ -48,14 +48,18 @@ std::string MatchFamily(FcConfig* config, const char* family, bool requireFamily
 } // namespace
 
 std::string TextRasterizer::FindJapaneseFont() {
-    if (!FcInit()) return {};
-    FcConfig* config = FcConfigGetCurrent();
+    // A private configuration, dropped after the look-up: nothing else in the program needs fontconfig.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    std::string file;
     for (const char* family : {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
-        std::string file = MatchFamily(config, family, true);
-        if (!file.empty()) return file;
+        file = MatchFamily(config, family, true);
+        if (!file.empty()) break;
     }
-    // Any font that covers Japanese.
-    return MatchFamily(config, "sans-serif", false);
+    // Else any font that covers Japanese.
+    if (file.empty()) file = MatchFamily(config, "sans-serif", false);
+    FcConfigDestroy(config);
+    return file;
 }
 
 TextRasterizer::TextRasterizer() = default;

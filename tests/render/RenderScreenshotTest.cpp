@@ -43,13 +43,14 @@ protected:
     }
 
     // Runs the game for `frames` frames of 1/30 s with the script and returns its last frame.
-    engine::sdl::RgbaImage Play(const std::string& scene, int frames, const std::string& script) {
+    engine::sdl::RgbaImage Play(const std::string& scene, int frames, const std::string& script,
+                                const std::string& windowSize = "375x667") {
         const fs::path scriptFile = m_dir / "input.txt";
         std::ofstream(scriptFile) << script;
         const fs::path shot = m_dir / "screenshot.png";
         ChildProcess game;
         EXPECT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--scene", scene, "--frames", std::to_string(frames),
-                                "--fixed-dt", "0.0333333", "--uncapped", "--mute", "--size", "375x667",
+                                "--fixed-dt", "0.0333333", "--uncapped", "--mute", "--size", windowSize,
                                 "--script", scriptFile.string(), "--screenshot", shot.string()},
                                GameEnv(), m_dir / "game.log"));
         const int code = game.Wait(300.0);
@@ -101,6 +102,34 @@ TEST_F(RenderScreenshot, DemoSceneShowsWorldAndCanvasWhereTheyBelong) {
     // Holding the left arrow moved the blue player capsule to the left edge.
     EXPECT_GT(Share(img, {100, 700, 70, 110}, IsBlue), 0.8) << Describe(MeanColor(img, {100, 700, 70, 110}));
     EXPECT_LT(Share(img, {340, 700, 70, 110}, IsBlue), 0.1) << "and left its start empty";
+}
+
+// A landscape window shows the portrait frame between black bars, and a real mouse click in the
+// window lands on the button under it.
+TEST_F(RenderScreenshot, WindowLetterboxesAndMapsClicksIntoTheFrame) {
+    // 700x500 window: the frame is 281 px wide from x = 209.5; the start button's centre, 200 px above
+    // the frame's bottom, is at window (350, 425).
+    auto windowShot = [&](const std::string& name, const std::string& clicks) {
+        const fs::path shot = m_dir / name;
+        Play("DesktopDemo", 40, clicks + "30 window-shot " + shot.string() + "\n", "700x500");
+        engine::sdl::RgbaImage win;
+        std::string error;
+        EXPECT_TRUE(engine::sdl::ReadPng(shot, win, error)) << error;
+        return win;
+    };
+    const auto win = windowShot("clicked.png", "5 click 350 425\n");
+    ASSERT_EQ(win.width, 700);
+    ASSERT_EQ(win.height, 500);
+    auto black = [](const glm::ivec3& c) { return c.r + c.g + c.b < 10; };
+    EXPECT_GT(Share(win, {0, 0, 200, 500}, black), 0.99) << "left bar";
+    EXPECT_GT(Share(win, {500, 0, 200, 500}, black), 0.99) << "right bar";
+    EXPECT_GT(Share(win, {290, 410, 120, 30}, IsOrange), 0.5) << "the button inside the frame";
+
+    // The click counted: the yellow number shows on the label; a click on the bar does nothing.
+    const auto missed = windowShot("missed.png", "5 click 100 425\n");
+    const Region label{270, 400, 160, 45};
+    EXPECT_GT(Share(win, label, IsYellow), 0.001);
+    EXPECT_GT(Share(win, label, IsYellow), 3.0 * Share(missed, label, IsYellow));
 }
 
 // The rewarded-video stand-in covers the screen with its countdown, then pays out.
