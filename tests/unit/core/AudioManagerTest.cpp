@@ -26,7 +26,9 @@ struct AudioManagerTest : ::testing::Test {
         return audio.audioSourceBGM && audio.audioSourceBGM->clip ? audio.audioSourceBGM->clip->name : "";
     }
     bool MusicPlaying() const { return audio.audioSourceBGM && audio.audioSourceBGM->isPlaying(); }
-    static std::string TrackName(BGM _id) { return "BGM_" + AudioManager::m_BGMfileName[static_cast<size_t>(_id)]; }
+    static std::string TrackName(BGM _id) {
+        return "BGM_" + AudioManager::m_BGMfileName[static_cast<size_t>(_id)];
+    }
 };
 
 TEST_F(AudioManagerTest, ClipTablesAreCompleteAndDistinct) {
@@ -178,8 +180,9 @@ TEST_F(AudioManagerTest, MissingMusicFilePlaysSilenceButKeepsTheId) {
     EXPECT_EQ(audio.GetPlayBGMID(), 9);
     EXPECT_FALSE(audio.audioSourceBGM->clip);
     // Put the real loop back for later tests.
-    engine::Resources::RegisterAudioClip(AudioManager::BGM_PATH + AudioManager::m_BGMfileName[9],
-                                         [] { return content::MakeMusicLoop(AudioManager::m_BGMfileName[9]); });
+    engine::Resources::RegisterAudioClip(AudioManager::BGM_PATH + AudioManager::m_BGMfileName[9], [] {
+        return content::MakeMusicLoop(AudioManager::m_BGMfileName[9]);
+    });
 }
 
 } // namespace

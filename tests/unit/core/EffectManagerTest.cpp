@@ -20,7 +20,8 @@ struct EffectManagerTest : ::testing::Test {
         target->transform()->SetPosition(glm::vec3(3.0f, 1.0f, 2.0f));
     }
     int LiveEffects(P _kind) const {
-        const std::string name = content::EffectTemplatePath(_kind).substr(std::string("Prefab/Effect/").size());
+        const std::string name =
+            content::EffectTemplatePath(_kind).substr(std::string("Prefab/Effect/").size());
         int n = 0;
         for (auto* ps : world.host.scene().FindObjectsOfType<engine::ParticleSystem>(true))
             if (ps->gameObject()->name == name && !ps->gameObject()->IsDestroyPending()) ++n;
@@ -35,8 +36,8 @@ TEST_F(EffectManagerTest, EveryKindHasATemplate) {
 }
 
 TEST_F(EffectManagerTest, PlacedAtTargetPlusMarginWithScaleFactors) {
-    EffectManager::PlayEffectNew(target, P::ORANGE_HIT, glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, 90.0f, 0.0f),
-                                 false, glm::vec3(2.0f, 1.0f, 0.5f), 1.0f);
+    EffectManager::PlayEffectNew(target, P::ORANGE_HIT, glm::vec3(0.0f, 2.0f, 0.0f),
+                                 glm::vec3(0.0f, 90.0f, 0.0f), false, glm::vec3(2.0f, 1.0f, 0.5f), 1.0f);
     auto* ps = world.host.scene().FindObjectOfType<engine::ParticleSystem>();
     ASSERT_TRUE(ps);
     engine::Transform* t = ps->transform();
@@ -57,8 +58,8 @@ TEST_F(EffectManagerTest, ZeroLifetimeMeansOneSecond) {
 }
 
 TEST_F(EffectManagerTest, UniqueRequestRefusedWhileOneLives) {
-    auto first = EffectManager::PlayEffectNew(target, P::HOLY_LIGHT, std::nullopt, std::nullopt, false, std::nullopt,
-                                              1.0f, false, false, true);
+    auto first = EffectManager::PlayEffectNew(target, P::HOLY_LIGHT, std::nullopt, std::nullopt, false,
+                                              std::nullopt, 1.0f, false, false, true);
     auto second = EffectManager::PlayEffectNew(target, P::HOLY_LIGHT, std::nullopt, std::nullopt, false,
                                                std::nullopt, 1.0f, false, false, true);
     EXPECT_TRUE(first.IsActive());
@@ -71,16 +72,16 @@ TEST_F(EffectManagerTest, UniqueRequestRefusedWhileOneLives) {
 
 TEST_F(EffectManagerTest, ShrinkEndsLowerTheCountBeforeTheObjectGoes) {
     // Game-time shrink: counted down at the end of the shrink, object destroyed destroyTime later.
-    EffectManager::PlayEffectNew(target, P::HOLY_LIGHT_UPDOWN, std::nullopt, std::nullopt, true, std::nullopt, 1.0f,
-                                 true, false);
+    EffectManager::PlayEffectNew(target, P::HOLY_LIGHT_UPDOWN, std::nullopt, std::nullopt, true, std::nullopt,
+                                 1.0f, true, false);
     world.host.StepSeconds(1.1f);
     EXPECT_EQ(EffectManager::RefCount(P::HOLY_LIGHT_UPDOWN), 0);
     EXPECT_EQ(LiveEffects(P::HOLY_LIGHT_UPDOWN), 1);
     world.host.StepSeconds(1.1f);
     EXPECT_EQ(LiveEffects(P::HOLY_LIGHT_UPDOWN), 0);
 
-    EffectManager::PlayEffectNew(target, P::TORNADO, std::nullopt, std::nullopt, false, std::nullopt, 0.5f, true,
-                                 true);
+    EffectManager::PlayEffectNew(target, P::TORNADO, std::nullopt, std::nullopt, false, std::nullopt, 0.5f,
+                                 true, true);
     world.host.StepSeconds(0.7f);
     EXPECT_EQ(EffectManager::RefCount(P::TORNADO), 0);
     EXPECT_EQ(LiveEffects(P::TORNADO), 0);
@@ -110,8 +111,10 @@ TEST_F(EffectManagerTest, NoneTimeEffectStaysCountedWhileItsParentLives) {
 }
 
 TEST_F(EffectManagerTest, ScaleEffectNeverWaitsANegativeTime) {
-    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::FIRE_WAVE, glm::vec3(0.1f), glm::vec3(2.0f), 2.0f, 1.0f);
-    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::FIRE_WAVE, glm::vec3(0.1f), glm::vec3(2.0f), 2.0f, 1.0f);
+    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::FIRE_WAVE, glm::vec3(0.1f), glm::vec3(2.0f), 2.0f,
+                                      1.0f);
+    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::FIRE_WAVE, glm::vec3(0.1f), glm::vec3(2.0f), 2.0f,
+                                      1.0f);
     EXPECT_EQ(EffectManager::RefCount(P::FIRE_WAVE), 1) << "never a second copy";
     world.host.StepSeconds(1.9f);
     EXPECT_EQ(LiveEffects(P::FIRE_WAVE), 1);
@@ -135,7 +138,8 @@ TEST_F(EffectManagerTest, MissingTemplateIsRefusedNotCounted) {
     world.effects->particles[static_cast<size_t>(P::STAMP_EFFECT)] = nullptr;
     EXPECT_FALSE(EffectManager::PlayEffectNew(target, P::STAMP_EFFECT).IsActive());
     EXPECT_FALSE(EffectManager::PlayEffectNoneTime(target, P::STAMP_EFFECT));
-    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::STAMP_EFFECT, glm::vec3(1.0f), glm::vec3(1.0f), 1.0f, 1.0f);
+    EffectManager::PlayEffectNewScale(glm::vec3(0.0f), P::STAMP_EFFECT, glm::vec3(1.0f), glm::vec3(1.0f),
+                                      1.0f, 1.0f);
     EXPECT_EQ(EffectManager::RefCount(P::STAMP_EFFECT), 0);
     EXPECT_FALSE(EffectManager::PlayEffectNew(nullptr, P::WHITE_HIT).IsActive());
 }

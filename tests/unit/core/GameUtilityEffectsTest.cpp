@@ -27,8 +27,9 @@ TEST_F(GameUtilityEffects, BoyonEndsAtTheDefaultScale) {
         float defaultScale;
         float expected;
     };
-    for (const Case& c : {Case{"current scale kept", 0.8f, 0.2f, 0.0f, 0.8f}, Case{"given default", 0.8f, 0.2f, 1.5f, 1.5f},
-                          Case{"instant", 0.8f, 0.0f, 0.0f, 0.8f}}) {
+    for (const Case& c :
+         {Case{"current scale kept", 0.8f, 0.2f, 0.0f, 0.8f}, Case{"given default", 0.8f, 0.2f, 1.5f, 1.5f},
+          Case{"instant", 0.8f, 0.0f, 0.0f, 0.8f}}) {
         SCOPED_TRACE(c.name);
         engine::GameObject* obj = Panel(c.start);
         obj->SetActive(false);
@@ -126,12 +127,12 @@ TEST_F(GameUtilityEffects, FloatingTextMotions) {
         PopText::POPTEXT_TYPE type;
         bool moves;
     };
-    for (const Case& c : {Case{PopText::POPTEXT_TYPE::SHAKE, false}, Case{PopText::POPTEXT_TYPE::NORMAL, false},
-                          Case{PopText::POPTEXT_TYPE::UP, true}, Case{PopText::POPTEXT_TYPE::PYON, true},
-                          Case{PopText::POPTEXT_TYPE::PORO, true}}) {
+    for (const Case& c : {Case{PopText::POPTEXT_TYPE::SHAKE, false},
+                          Case{PopText::POPTEXT_TYPE::NORMAL, false}, Case{PopText::POPTEXT_TYPE::UP, true},
+                          Case{PopText::POPTEXT_TYPE::PYON, true}, Case{PopText::POPTEXT_TYPE::PORO, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        PopText* text = GameUtility::Show3DText("12", glm::vec3(1.0f, 2.0f, 3.0f), 0.5f, c.type, engine::colors::red,
-                                                1.0f, false, 30);
+        PopText* text = GameUtility::Show3DText("12", glm::vec3(1.0f, 2.0f, 3.0f), 0.5f, c.type,
+                                                engine::colors::red, 1.0f, false, 30);
         ASSERT_TRUE(text);
         engine::Ref<engine::GameObject> obj = text->gameObject();
         auto* mesh = obj->GetComponent<engine::TextMesh>();

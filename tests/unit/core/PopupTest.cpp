@@ -58,7 +58,8 @@ TEST_F(PopupTest, QuestionClosesByEitherButtonAfterTheCallersAction) {
 
 TEST_F(PopupTest, ButtonsActOnceEvenDuringTheClosingTween) {
     int oks = 0, cancels = 0;
-    engine::GameObject* win = GameUtility::ShowPopup("?", "", [&] { ++oks; }, [&] { ++cancels; });
+    engine::GameObject* win = GameUtility::ShowPopup(
+        "?", "", [&] { ++oks; }, [&] { ++cancels; });
     Popup* popup = win->GetComponent<Popup>();
     world.host.StepSeconds(0.5f);
     popup->m_button_ok->Press();
@@ -76,8 +77,8 @@ TEST_F(PopupTest, OneButtonMessageAndNamedTemplate) {
     ASSERT_TRUE(msg);
     EXPECT_FALSE(msg->GetComponent<Popup>()->m_button_cancel);
     int resumed = 0;
-    engine::GameObject* tut = GameUtility::ShowPopupByName("Prefab/UI/Tutorial_HP", "hoge", "", [&] { ++resumed; },
-                                                           nullptr, glm::vec3(0.0f, 30.0f, 0.0f), -1);
+    engine::GameObject* tut = GameUtility::ShowPopupByName(
+        "Prefab/UI/Tutorial_HP", "hoge", "", [&] { ++resumed; }, nullptr, glm::vec3(0.0f, 30.0f, 0.0f), -1);
     ASSERT_TRUE(tut);
     EXPECT_NEAR(tut->transform()->localPosition().y, 30.0f, 1e-4f);
     EXPECT_EQ(tut->Find("Page")->GetComponent<engine::ui::Text>()->text.find("hoge"), std::string::npos)
@@ -88,7 +89,8 @@ TEST_F(PopupTest, OneButtonMessageAndNamedTemplate) {
 }
 
 TEST_F(PopupTest, TemplateThatIsNotLoadedShowsNothing) {
-    EXPECT_FALSE(GameUtility::ShowPopupByName("Prefab/UI/NoSuchPopup", "x", "", nullptr, nullptr, std::nullopt, -1));
+    EXPECT_FALSE(
+        GameUtility::ShowPopupByName("Prefab/UI/NoSuchPopup", "x", "", nullptr, nullptr, std::nullopt, -1));
     world.resources->m_objResources.erase("Prefab/UI/GeneralPopup");
     EXPECT_FALSE(GameUtility::ShowPopup("x", "", nullptr, nullptr));
     EXPECT_TRUE(Windows().empty());
@@ -101,7 +103,8 @@ TEST_F(PopupTest, NoticeTemplatesByColourIndex) {
     };
     for (const Case& c : {Case{0, "GeneralPopup_noBtn"}, Case{1, "GeneralPopup_noBtn_Red"},
                           Case{2, "GeneralPopup_noBtn_big"}}) {
-        engine::GameObject* n = GameUtility::ShowPopupNoneBtn("通知", glm::vec2(10.0f, 20.0f), 1.0f, 0.0f, 4, c.color);
+        engine::GameObject* n =
+            GameUtility::ShowPopupNoneBtn("通知", glm::vec2(10.0f, 20.0f), 1.0f, 0.0f, 4, c.color);
         ASSERT_TRUE(n) << c.color;
         EXPECT_EQ(n->name, c.name);
         EXPECT_NEAR(n->transform()->localPosition().x, 10.0f, 1e-4f);
@@ -126,7 +129,7 @@ TEST_F(PopupTest, NoticeClosesItselfAfterTimePlusOffset) {
 
 TEST_F(PopupTest, SlotTableOfNotices) {
     struct Step {
-        float at;       // seconds after the first notice
+        float at; // seconds after the first notice
         int slot;
         float time;
         int color;
@@ -140,8 +143,10 @@ TEST_F(PopupTest, SlotTableOfNotices) {
     const Case cases[] = {
         {"second notice in a taken slot is dropped", {{0, 3, 3, 0, "", true}, {1, 3, 3, 0, "", false}}},
         {"the slot is free again after its time", {{0, 3, 1, 0, "", true}, {1.3f, 3, 1, 0, "", true}}},
-        {"other slots are independent", {{0, 3, 3, 0, "", true}, {0, 4, 3, 1, "", true}, {0, 12, 3, 2, "", true}}},
-        {"a bad colour shows nothing and leaves the slot free", {{0, 6, 3, 7, "", false}, {0, 6, 3, 0, "", true}}},
+        {"other slots are independent",
+         {{0, 3, 3, 0, "", true}, {0, 4, 3, 1, "", true}, {0, 12, 3, 2, "", true}}},
+        {"a bad colour shows nothing and leaves the slot free",
+         {{0, 6, 3, 7, "", false}, {0, 6, 3, 0, "", true}}},
         {"a flag shows once per launch", {{0, 7, 1, 0, "once", true}, {2, 7, 1, 0, "once", false}}},
         {"a flag is used up even when the slot is taken",
          {{0, 8, 3, 0, "", true}, {0.5f, 8, 1, 0, "lost", false}, {4, 8, 1, 0, "lost", false}}},

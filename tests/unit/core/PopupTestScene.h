@@ -29,17 +29,18 @@ public:
         resources = s.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
         // The cache is filled by hand: no preloading of the full list here.
         resources->SetEnabled(false);
-        for (const char* path : {"Prefab/UI/GeneralPopup", "Prefab/UI/GeneralPopup_oneBtn",
-                                 "Prefab/UI/GeneralPopup_noBtn", "Prefab/UI/GeneralPopup_noBtn_Red",
-                                 "Prefab/UI/GeneralPopup_noBtn_big", "Prefab/UI/FloatText",
-                                 "Prefab/UI/CircleGageObj", "Prefab/UI/Tutorial_HP", "Prefab/UI/Tutorial_go_home"})
+        for (const char* path :
+             {"Prefab/UI/GeneralPopup", "Prefab/UI/GeneralPopup_oneBtn", "Prefab/UI/GeneralPopup_noBtn",
+              "Prefab/UI/GeneralPopup_noBtn_Red", "Prefab/UI/GeneralPopup_noBtn_big", "Prefab/UI/FloatText",
+              "Prefab/UI/CircleGageObj", "Prefab/UI/Tutorial_HP", "Prefab/UI/Tutorial_go_home"})
             resources->m_objResources[path] = engine::Templates::Find(path);
 
         canvas = engine::ui::Node::MakeCanvas(s, "Canvas");
         engine::GameObject* slotsObj = s.CreateGameObject("ConstPosManager");
         slots = slotsObj->AddComponent<ConstPosManager>();
         for (int i = 0; i < kSlots; ++i) {
-            engine::GameObject* anchor = engine::ui::Node(canvas, "Pos" + std::to_string(i)).Pos(0.0f, 500.0f - 80.0f * i);
+            engine::GameObject* anchor =
+                engine::ui::Node(canvas, "Pos" + std::to_string(i)).Pos(0.0f, 500.0f - 80.0f * i);
             slots->POS_LIST.push_back(anchor);
         }
         audio = content::AddAudioManager(s.CreateGameObject("AudioManager"));
@@ -70,7 +71,8 @@ public:
 private:
     static std::string RegisterScene() {
         content::RegisterCoreServiceContent();
-        engine::SceneManager::Register("CoreServiceTestScene", [](engine::Scene&) {}, true);
+        engine::SceneManager::Register(
+            "CoreServiceTestScene", [](engine::Scene&) {}, true);
         return "CoreServiceTestScene";
     }
 };

@@ -31,9 +31,8 @@ TEST(TextScriptPages, CutsByLinesAndLength) {
         std::vector<size_t> pages;
     };
     const Case cases[] = {
-        {45, 4, 20, {45}},         {45, 2, 20, {41, 4}}, {45, 1, 20, {21, 20, 4}},
-        {100, 4, 20, {81, 19}},    {1, 4, 20, {1}},      {0, 4, 20, {}},
-        {80, 6, 13, {79, 1}},
+        {45, 4, 20, {45}}, {45, 2, 20, {41, 4}}, {45, 1, 20, {21, 20, 4}}, {100, 4, 20, {81, 19}},
+        {1, 4, 20, {1}},   {0, 4, 20, {}},       {80, 6, 13, {79, 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PageLengths(Repeat("島", c.chars), c.lines, c.length), c.pages)
