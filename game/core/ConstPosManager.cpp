@@ -25,7 +25,8 @@ void ConstPosManager::Awake() {
 }
 
 void ConstPosManager::Start() {
-    m_using.assign(POS_LIST.size(), nullptr);
+    // Keeps a notice placed before the first frame.
+    m_using.resize(POS_LIST.size());
 }
 
 std::vector<engine::Ref<engine::GameObject>>& ConstPosManager::m_usingList() {
