@@ -22,7 +22,9 @@ void PrintUsage() {
         "  --fixed-dt    advance every frame by exactly SECONDS of game time\n"
         "  --uncapped    do not pace frames at the game's target rate\n"
         "  --mute        no audio device\n"
-        "  --hidden      do not show the window");
+        "  --hidden      do not show the window\n"
+        "In the game: the mouse is the finger, arrow keys move, Escape is the back key, F11 toggles full "
+        "screen.");
 }
 
 bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {

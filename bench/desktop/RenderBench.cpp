@@ -61,7 +61,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace
 

@@ -194,6 +194,11 @@ void DesktopHost::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+            const bool full = (SDL_GetWindowFlags(m_window->handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(m_window->handle(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
         if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) m_input.Backspace();
         if (!e.key.repeat) m_input.KeyDown(KeyFromScancode(e.key.keysym.scancode));
         break;
@@ -298,11 +303,17 @@ float DesktopHost::NextDelta() {
 }
 
 void DesktopHost::RenderFrame(Scene& scene) {
-    if (!m_target->Ensure(Screen::width, Screen::height)) {
-        Log::Error("the render target could not be made at " + std::to_string(Screen::width) + "x" +
-                   std::to_string(Screen::height));
+    // The game sets the render size; keep it to what any GL 3.3 driver can hold.
+    const int w = std::clamp(Screen::width, 1, kMaxRenderSide),
+              h = std::clamp(Screen::height, 1, kMaxRenderSide);
+    if (!m_target->Ensure(w, h)) {
+        if (!m_targetFailed)
+            Log::Error("the render target could not be made at " + std::to_string(w) + "x" +
+                       std::to_string(h));
+        m_targetFailed = true;
         return;
     }
+    m_targetFailed = false;
     m_target->Bind();
     m_renderer->Render(scene, m_target->size());
     m_services->DrawOverlay(*m_renderer, m_target->size());

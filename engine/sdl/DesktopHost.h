@@ -92,6 +92,8 @@ private:
     int m_frame = 0;
     bool m_quit = false;
     bool m_rendered = false;
+    bool m_targetFailed = false;
+    static constexpr int kMaxRenderSide = 4096;
     int m_exitCode = 0;
 };
 
