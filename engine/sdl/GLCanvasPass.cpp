@@ -132,7 +132,7 @@ void GLCanvasPass::DrawGraphic(const ui::GraphicVisit& v, bool screenSpace) {
         in.bestFitMax = text->resizeTextMaxSize;
         in.rect = rt->rect();
         in.pixelsPerUnit = screenSpace ? AxisScale(m) : AxisScale(m) * m_worldPixelsPerUnit;
-        const std::vector<PlacedText> placed = LayoutText(in, m_ctx.text);
+        const std::vector<PlacedText>& placed = m_layouts.Get(in, m_ctx.text);
         auto emitPieces = [&](const glm::vec2& off, const glm::vec4* fixed) {
             for (const PlacedText& p : placed) {
                 const TextLine& line = m_ctx.text.Line(p.text, p.pixelSize, in.bold, in.italic);
@@ -209,6 +209,10 @@ void GLCanvasPass::BeginPixels() {
     m_texture = 0;
     m_clipOn = false;
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GLCanvasPass::EndFrame() {
+    m_layouts.EndFrame();
 }
 
 void GLCanvasPass::End() {

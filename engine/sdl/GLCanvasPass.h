@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/sdl/UITextLayout.h"
 
 namespace engine {
 class Camera;
@@ -37,6 +38,7 @@ public:
     glm::vec2 DrawLabel(const std::string& utf8, int pixelSize, const glm::vec4& color,
                         const glm::vec2& center);
     void End();
+    void EndFrame();
 
 private:
     void DrawCanvas(const ui::Canvas& canvas, bool screenSpace);
@@ -51,6 +53,7 @@ private:
     Rect m_clip;
     glm::mat4 m_viewProj{1.0f};
     float m_worldPixelsPerUnit = 1.0f;
+    TextLayoutCache m_layouts;
 };
 
 } // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include "engine/sdl/GLCanvasPass.h"
 #include "engine/sdl/GLRenderContext.h"
 #include "engine/sdl/GLWorldPass.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::sdl {
 
@@ -37,6 +38,9 @@ void GLRenderer::Render(Scene& scene, const glm::ivec2& size) {
     r.ctx.targetSize = size;
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
+    // Canvases are placed and laid out for what changed since the input step, as a canvas rebuild
+    // before drawing would; the layout is derived from the tree, so doing it again changes nothing else.
+    ui::Canvas::UpdateAll(scene);
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         // Nothing looks at the scene: the sky colour keeps the screen from flashing black.
@@ -52,6 +56,7 @@ void GLRenderer::Render(Scene& scene, const glm::ivec2& size) {
     }
     r.canvases.DrawScreenCanvases(scene);
     r.ctx.text.EndFrame();
+    r.canvases.EndFrame();
     r.ctx.meshes.Collect();
     r.ctx.textures.Collect();
 }

@@ -263,7 +263,6 @@ void GLWorldPass::DrawMesh(const MeshRenderer& r, const Material* m) {
     Look look = LookOf(m, true);
     if (look.blend != Blend::Opaque && look.color.a <= 0.0f) return;
     ApplyLook(look);
-    m_ctx.world.Set("uFog", RenderSettings::fog ? 1 : 0);
     glEnable(GL_CULL_FACE);
     SetModel(r.transform()->localToWorldMatrix());
     glBindVertexArray(gm->vao);

@@ -201,4 +201,38 @@ std::vector<PlacedText> LayoutText(const TextLayoutInput& in, TextRasterizer& ra
     return placed;
 }
 
+const std::vector<PlacedText>& TextLayoutCache::Get(const TextLayoutInput& in, TextRasterizer& raster) {
+    std::string key;
+    key.reserve(128);
+    auto add = [&key](float v) { key.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+    add(static_cast<float>(in.fontSize));
+    add(static_cast<float>(static_cast<int>(in.alignment) | (in.bold << 4) | (in.italic << 5) |
+                           (in.wrap << 6) | (in.truncate << 7) | (in.bestFit << 8)));
+    add(static_cast<float>(in.bestFitMin));
+    add(static_cast<float>(in.bestFitMax));
+    add(in.lineSpacing);
+    add(in.rect.x);
+    add(in.rect.y);
+    add(in.rect.width);
+    add(in.rect.height);
+    add(in.pixelsPerUnit);
+    for (const auto& r : in.runs) {
+        add(r.size);
+        for (int c = 0; c < 4; ++c)
+            add(r.color[c]);
+        key.append(r.text);
+        key.push_back('\0');
+    }
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) it = m_entries.emplace(std::move(key), Entry{LayoutText(in, raster), 0}).first;
+    it->second.lastUsed = m_frame;
+    return it->second.placed;
+}
+
+void TextLayoutCache::EndFrame() {
+    ++m_frame;
+    if (m_frame % 60 != 0) return;
+    std::erase_if(m_entries, [this](const auto& kv) { return m_frame - kv.second.lastUsed > 180; });
+}
+
 } // namespace engine::sdl

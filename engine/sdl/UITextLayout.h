@@ -1,7 +1,9 @@
 #pragma once
 // Lays out a UI label's styled runs in its rectangle: line breaks, wrapping (between words, or
 // between any two characters in Japanese), best fit, vertical truncation and the nine alignments.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,5 +40,21 @@ struct PlacedText {
 };
 
 std::vector<PlacedText> LayoutText(const TextLayoutInput& in, TextRasterizer& raster);
+
+// Layouts kept between frames: a label that did not change is not measured again.
+class TextLayoutCache {
+public:
+    const std::vector<PlacedText>& Get(const TextLayoutInput& in, TextRasterizer& raster);
+    // Forgets layouts unused for a few seconds; once per frame.
+    void EndFrame();
+
+private:
+    struct Entry {
+        std::vector<PlacedText> placed;
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Entry> m_entries;
+    uint64_t m_frame = 0;
+};
 
 } // namespace engine::sdl
