@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/app/SceneManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -59,15 +61,40 @@ protected:
     }
 };
 
+// A short rising blip for taps.
+std::shared_ptr<AudioClip> Blip() {
+    constexpr int rate = 22050;
+    std::vector<float> samples(rate / 8);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float t = static_cast<float>(i) / rate;
+        const float f = 660.0f + 900.0f * t * 8.0f;
+        samples[i] = 0.6f * std::sin(6.2831853f * f * t) * (1.0f - static_cast<float>(i) / samples.size());
+    }
+    return AudioClip::Create("Blip", rate, std::move(samples));
+}
+
+// Two seconds of a quiet two-note pad that loops without a seam.
+std::shared_ptr<AudioClip> Pad() {
+    constexpr int rate = 22050;
+    std::vector<float> samples(rate * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float t = static_cast<float>(i) / rate;
+        samples[i] = 0.15f * (std::sin(6.2831853f * 220.0f * t) + std::sin(6.2831853f * 330.0f * t));
+    }
+    return AudioClip::Create("Pad", rate, std::move(samples));
+}
+
 // Moves the player stand-in with the arrow keys and shows the last tap on the label.
 class DemoControls : public Component {
 public:
     Ref<ui::Text> label;
     Ref<ui::Image> ring;
+    std::shared_ptr<AudioClip> blip = Blip();
     int taps = 0;
 
     void Tapped() {
         ++taps;
+        if (auto* sound = GetComponent<AudioSource>()) sound->PlayOneShot(blip, 1.0f);
         if (label) label->text = "タップ <color=#ffdd33>" + std::to_string(taps) + "</color> 回";
     }
 
@@ -273,6 +300,10 @@ void RegisterDemoScene() {
                 BuildWorld(s);
                 GameObject* player = Primitive(s, "Player", Mesh::Capsule(16), ColorFromBytes(60, 60, 220),
                                                {0, 1.0f, -2}, {0.8f, 0.8f, 0.8f});
+                auto* music = player->AddComponent<AudioSource>();
+                music->clip = Pad();
+                music->loop = true;
+                music->volume = 0.4f;
                 auto* controls = player->AddComponent<DemoControls>();
                 BuildUi(s, controls);
                 return player;

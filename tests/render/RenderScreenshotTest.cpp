@@ -1,5 +1,8 @@
 // The game binary under Xvfb with Mesa's software renderer: scripted play, then the screenshot it
 // writes is checked for the scene and the UI where they belong.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,15 +47,24 @@ protected:
 
     // Runs the game for `frames` frames of 1/30 s with the script and returns its last frame.
     engine::sdl::RgbaImage Play(const std::string& scene, int frames, const std::string& script,
-                                const std::string& windowSize = "375x667") {
+                                const std::string& windowSize = "375x667",
+                                const std::map<std::string, std::string>& soundEnv = {}) {
         const fs::path scriptFile = m_dir / "input.txt";
         std::ofstream(scriptFile) << script;
         const fs::path shot = m_dir / "screenshot.png";
+        std::vector<std::string> args = {
+            DRIFTBLADE_GAME_BINARY, "--scene",      scene,        "--frames", std::to_string(frames),
+            "--fixed-dt",           "0.0333333",    "--size",     windowSize, "--script",
+            scriptFile.string(),    "--screenshot", shot.string()};
+        auto env = GameEnv();
+        if (soundEnv.empty()) {
+            args.push_back("--mute");
+            args.push_back("--uncapped");
+        }
+        for (const auto& [k, v] : soundEnv)
+            env[k] = v;
         ChildProcess game;
-        EXPECT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--scene", scene, "--frames", std::to_string(frames),
-                                "--fixed-dt", "0.0333333", "--uncapped", "--mute", "--size", windowSize,
-                                "--script", scriptFile.string(), "--screenshot", shot.string()},
-                               GameEnv(), m_dir / "game.log"));
+        EXPECT_TRUE(game.Start(args, env, m_dir / "game.log"));
         const int code = game.Wait(300.0);
         EXPECT_EQ(code, 0) << "game log:\n" << ReadFile(m_dir / "game.log");
         engine::sdl::RgbaImage img;
@@ -145,6 +157,34 @@ TEST_F(RenderScreenshot, RewardedVideoStandInCountsDownAndRewards) {
         EXPECT_LT(Share(img, {0, 0, 750, 1334}, IsDark), 0.5) << "the overlay is gone";
         EXPECT_GT(Share(img, {0, 0, 750, 1334}, IsGreen), 0.2);
     }
+}
+
+// Sound goes through the mixer to the device: SDL's file-writing driver records what it was given.
+TEST_F(RenderScreenshot, SoundReachesTheDevice) {
+    const fs::path raw = m_dir / "audio.raw";
+    Play("DesktopDemo", 45, "15 tap-path Canvas/StartButton\n", "375x667",
+         {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}});
+    const std::string bytes = ReadFile(raw);
+    const size_t n = bytes.size() / sizeof(float);
+    ASSERT_GT(n, 48000u / 2) << "at least a quarter second of stereo sound was written";
+    std::vector<float> samples(n);
+    std::memcpy(samples.data(), bytes.data(), n * sizeof(float));
+    // Loudness of every 20 ms of the left channel: the music is there throughout, the tap's blip on top.
+    std::vector<double> rms;
+    for (size_t start = 0; start + 960 * 2 <= n; start += 960 * 2) {
+        double sum = 0.0;
+        for (size_t i = start; i < start + 960 * 2; i += 2)
+            sum += samples[i] * samples[i];
+        rms.push_back(std::sqrt(sum / 960.0));
+    }
+    ASSERT_FALSE(rms.empty());
+    std::vector<double> sorted = rms;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    EXPECT_GT(median, 0.02) << "the looping music plays";
+    EXPECT_GT(sorted.back(), 1.5 * median) << "the blip of the tap stands out";
+    for (float s : samples)
+        ASSERT_LE(std::abs(s), 1.0f);
 }
 
 // The game's own main scene after a few seconds of play: a 3D scene with its UI, not a blank frame.
