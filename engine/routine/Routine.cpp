@@ -144,7 +144,12 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::Tick() {
-    ++m_tickDepth;
+    // A routine that throws leaves through here; the depth must still come back down.
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(m_tickDepth);
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
         auto e = m_entries[i];
@@ -179,8 +184,7 @@ void RoutineScheduler::Tick() {
         }
         if (ready) Resume(e);
     }
-    --m_tickDepth;
-    if (m_tickDepth == 0) Compact();
+    if (m_tickDepth == 1) Compact();
 }
 
 void RoutineScheduler::Compact() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/headless/HeadlessHost.h"
@@ -170,6 +171,26 @@ TEST_F(RoutineTest, InvokeRunsOnceAfterItsDelayAndCanBeCancelled) {
     Frame(0.1f);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
+}
+
+} // namespace
+
+namespace {
+
+Routine Throws() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+}
+
+TEST_F(RoutineTest, AnExceptionInARoutineReachesTheFrameAndLeavesTheSchedulerUsable) {
+    auto* c = scene->CreateGameObject("a")->AddComponent<Host>();
+    c->StartCoroutine(Throws());
+    EXPECT_THROW(Frame(0.1f), std::runtime_error);
+    std::vector<int> log;
+    c->StartCoroutine(Steps(log));
+    for (int i = 0; i < 5; ++i) Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(scene->Routines().Count(), 0u) << "finished routines are cleaned up";
 }
 
 } // namespace
