@@ -1,6 +1,9 @@
 #include "game/core/HubLinks.h"
 
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
+#include "game/core/GameCommonManager.h"
+#include "game/items/ItemManager.h"
 
 namespace {
 void NotYet(const char* _what) {
@@ -9,13 +12,16 @@ void NotYet(const char* _what) {
 } // namespace
 
 engine::Transform* HubLinks::MainCanvas() {
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform() : nullptr;
 }
-engine::GameObject* HubLinks::BlockBG(int /*_id*/) {
-    return nullptr;
+engine::GameObject* HubLinks::BlockBG(int _id) {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub ? hub->GetBlockBG(static_cast<GameCommonManager::ID_BLOCK_BG>(_id)) : nullptr;
 }
 engine::ui::Text* HubLinks::FlavorText() {
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub ? hub->m_flavorText.Get() : nullptr;
 }
 engine::ui::Text* HubLinks::UIText() {
     return nullptr;
@@ -24,22 +30,36 @@ engine::ui::Text* HubLinks::UIText2() {
     return nullptr;
 }
 bool HubLinks::IsGamePause() {
-    return false;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub && hub->IsGamePause();
 }
 const Item* HubLinks::PlayerEquipItem() {
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub && hub->m_itemManager ? hub->m_itemManager->GetPlayerEquipItem() : nullptr;
 }
-void HubLinks::AlphaObject(engine::GameObject* /*_obj*/) {
-    NotYet("AlphaObject");
+void HubLinks::AlphaObject(engine::GameObject* _obj) {
+    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+        hub->AlphaObject(_obj);
+    else
+        NotYet("AlphaObject");
 }
 void HubLinks::Resume() {
-    NotYet("Resume");
+    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+        hub->Resume();
+    else
+        NotYet("Resume");
 }
 void HubLinks::BackToTitle() {
-    NotYet("BackToTitle");
+    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+        hub->BackToTitle();
+    else
+        NotYet("BackToTitle");
 }
 void HubLinks::QuitApplication() {
-    NotYet("Quit");
+    if (auto quit = engine::Services::Get().quit)
+        quit->Quit();
+    else
+        NotYet("Quit");
 }
 void HubLinks::OpenStorePage() {
     NotYet("StorePage");

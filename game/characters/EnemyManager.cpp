@@ -1,0 +1,22 @@
+#include "game/characters/EnemyManager.h"
+
+#include "engine/scene/Scene.h"
+
+void EnemyManager::PauseAllEnemy() {
+    for (auto& enemy : m_enemyList)
+        if (enemy) enemy->Pause();
+}
+
+void EnemyManager::ResumeAllEnemy() {
+    for (auto& enemy : m_enemyList)
+        if (enemy) enemy->Resume();
+}
+
+void EnemyManager::ClearAllEnemy() {
+    for (auto& enemy : m_enemyList)
+        if (enemy) engine::Destroy(enemy->gameObject());
+    for (auto& animal : m_noneEnemyAnimlList)
+        if (animal) engine::Destroy(animal.Get());
+    m_enemyList.clear();
+    m_noneEnemyAnimlList.clear();
+}

@@ -1,0 +1,7 @@
+#include "game/items/CraftManager.h"
+
+#include "engine/log/Log.h"
+
+void CraftManager::ResetMargeItem() {
+    engine::Log::Info("CraftManager.ResetMargeItem: not built yet");
+}

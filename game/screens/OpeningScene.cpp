@@ -1,0 +1,46 @@
+#include "game/screens/OpeningScene.h"
+
+#include <algorithm>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Statics.h"
+#include "engine/log/Log.h"
+#include "game/core/GameCommonManager.h"
+#include "game/core/SaveLoad.h"
+
+int OpeningScene::SIZE_DEFAULT_WIDTH = 0;
+int OpeningScene::SIZE_DEFAULT_HEIGHT = 0;
+
+ENGINE_RESET_STATICS([] {
+    OpeningScene::SIZE_DEFAULT_WIDTH = 0;
+    OpeningScene::SIZE_DEFAULT_HEIGHT = 0;
+});
+
+void OpeningScene::Awake() {
+    SaveLoad::LoadDictionaryData();
+}
+
+void OpeningScene::Start() {
+    Init();
+}
+
+void OpeningScene::Init() {
+    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+        hub->m_nowScene = GameCommonManager::NOW_SCENE::TITLE;
+    if (SIZE_DEFAULT_WIDTH == 0) {
+        SIZE_DEFAULT_WIDTH = engine::Screen::width;
+        SIZE_DEFAULT_HEIGHT = engine::Screen::height;
+    } else if (SIZE_DEFAULT_HEIGHT > 0) {
+        const float scale = std::min(1920.0f / static_cast<float>(SIZE_DEFAULT_HEIGHT), 1.0f);
+        engine::Screen::SetResolution(static_cast<int>(scale * static_cast<float>(SIZE_DEFAULT_WIDTH)),
+                                      static_cast<int>(scale * static_cast<float>(SIZE_DEFAULT_HEIGHT)), true,
+                                      15);
+    }
+    engine::Log::Info("OpeningScene.Init: the title screen itself is not built yet");
+}
+
+void OpeningScene::CloseLayer() {
+    if (m_openLayerIDStack.empty()) return;
+    m_openLayerIDStack.pop_back();
+    engine::Log::Info("OpeningScene.CloseLayer: closing the layer itself is not built yet");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The ending judgement's flags of the run.
+class EndingFlgManager {
+public:
+    enum class ENDING_PATTERN : int {
+        NONE = 0,
+        ISLAND_OUT = 1,
+        MONSTER = 2,
+        TRUE = 3,
+        TRUE_AFTER = 4,
+        DAY_MAX_END = 5
+    };
+
+    static bool m_isShowEnding;
+    static bool m_endTrueEnding;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The minimap of the island grid.
+#include "engine/scene/Component.h"
+
+class MiniWorldMap : public engine::Component {
+public:
+    void UpdateIslandInfoSymple(int _centerID);
+    void UpdateIslandArrowIcon(int _centerID);
+};
