@@ -5,6 +5,8 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Transform.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameCommonManager.h"
 #include "game/core/SaveLoad.h"
 
@@ -43,4 +45,22 @@ void OpeningScene::CloseLayer() {
     if (m_openLayerIDStack.empty()) return;
     m_openLayerIDStack.pop_back();
     engine::Log::Info("OpeningScene.CloseLayer: closing the layer itself is not built yet");
+}
+
+void OpeningScene::StartGame() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    if (!hub || !hub->IsGameOver() || m_isStartGame) return;
+    m_isStartGame = true;
+    StartCoroutine(StartGameCol());
+}
+
+engine::Routine OpeningScene::StartGameCol() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && hub && hub->m_mainCanvas)
+        audio->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::START_OK, 1.0f, 0.5f);
+    engine::Log::Info("OpeningScene.StartGame: the white fade and the camera switch are not built yet");
+    co_await engine::Wait(0.5f);
+    if (GameCommonManager* h = GameCommonManager::GetInstance()) h->StartGame();
+    m_isStartGame = false;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The main scene, where everything but the loading scene lives.
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+inline constexpr const char* kMainSceneName = "MainScene";
+
+void BuildMainScene(engine::Scene& _scene);
+// The game's own physics layers ("TREE" and friends).
+void RegisterGameLayers();
+
+} // namespace content

@@ -1,0 +1,93 @@
+// The hub object with its managers, and the 3D side of the main scene.
+#include "content/audio/SoundClips.h"
+#include "content/effects/EffectTemplates.h"
+#include "content/scenes/MainSceneParts.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/CharaBase.h"
+#include "game/characters/EnemyManager.h"
+#include "game/characters/EnemyPopManager.h"
+#include "game/characters/FoodManager.h"
+#include "game/characters/GageManager.h"
+#include "game/characters/PlayerController.h"
+#include "game/core/ConstPosManager.h"
+#include "game/core/DebugManager.h"
+#include "game/core/GameCommonManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/items/CraftManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemPopManager.h"
+#include "game/items/PitfallsManager.h"
+#include "game/screens/PurchaseManager.h"
+#include "game/world/EndingManager.h"
+#include "game/world/IslandManager.h"
+#include "game/world/SkyboxManager.h"
+
+namespace content {
+
+namespace {
+// Where the run start puts the player (start island at the origin until islands exist).
+const glm::vec3 kPlayerStart(11.0f, 0.5f, -13.0f);
+const glm::vec3 kCameraOffset(0.0f, 12.0f, -14.0f);
+
+void AddMesh(engine::GameObject* _obj, std::shared_ptr<engine::Mesh> _mesh, const engine::Color& _color) {
+    _obj->AddComponent<engine::MeshFilter>()->SetMesh(std::move(_mesh));
+    auto material = engine::Material::Create("Standard");
+    material->color = _color;
+    _obj->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+} // namespace
+
+engine::GameObject* BuildHubObject(engine::Scene& _scene) {
+    engine::GameObject* hub = _scene.CreateGameObject("GameCommonManager");
+    hub->AddComponent<GameCommonManager>();
+    hub->AddComponent<DebugManager>();
+    hub->AddComponent<GageManager>();
+    hub->AddComponent<ItemManager>();
+    hub->AddComponent<ItemPopManager>();
+    hub->AddComponent<EnemyPopManager>();
+    hub->AddComponent<EnemyManager>();
+    hub->AddComponent<ResourceManager>();
+    hub->AddComponent<CraftManager>();
+    hub->AddComponent<FoodManager>();
+    hub->AddComponent<IslandManager>();
+    hub->AddComponent<ConstPosManager>();
+    hub->AddComponent<PurchaseManager>();
+    hub->AddComponent<PitfallsManager>();
+    hub->AddComponent<SkyboxManager>();
+    hub->AddComponent<EndingManager>();
+    AddAudioManager(_scene.CreateGameObject("AudioManager"));
+    AddEffectManager(_scene.CreateGameObject("EffectManager"));
+    return hub;
+}
+
+void BuildWorld(engine::Scene& _scene) {
+    engine::GameObject* cam = _scene.CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition(kPlayerStart + kCameraOffset);
+    cam->transform()->LookAt(kPlayerStart);
+
+    engine::GameObject* light = _scene.CreateGameObject("Directional Light");
+    light->AddComponent<engine::Light>();
+    light->transform()->SetEulerAngles(glm::vec3(50.0f, -30.0f, 0.0f));
+
+    engine::GameObject* sea = _scene.CreateGameObject("Sea");
+    AddMesh(sea, engine::Mesh::Plane(), engine::ColorFromBytes(40, 120, 190));
+    sea->transform()->SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+    sea->transform()->SetLocalScale(glm::vec3(400.0f, 1.0f, 400.0f));
+
+    engine::GameObject* player = _scene.CreateGameObject(names::kPlayer);
+    player->tag = "PLAYER";
+    AddMesh(player, engine::Mesh::Capsule(), engine::ColorFromBytes(230, 200, 160));
+    player->AddComponent<engine::CapsuleCollider>(0.5f, 2.0f);
+    CharaBase* body = player->AddComponent<CharaBase>();
+    player->AddComponent<PlayerController>();
+    player->transform()->SetPosition(kPlayerStart);
+    body->m_weaponPos = _scene.CreateGameObject("WeaponPos", player->transform());
+}
+
+} // namespace content

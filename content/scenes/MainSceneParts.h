@@ -1,0 +1,31 @@
+#pragma once
+// The pieces of "MainScene", each built by one file; MainScene.cpp puts them together and wires
+// the hub's references by object name.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+// The hub's object: the hub first (its creation step runs before all others), then its managers.
+engine::GameObject* BuildHubObject(engine::Scene& _scene);
+// Camera, light, sea and the player.
+void BuildWorld(engine::Scene& _scene);
+// The main canvas "Canvas": the in-game display, notice slots, day text and ring gauge, the screen
+// layers, the blocking backgrounds, the red alert and the loading overlay.
+engine::GameObject* BuildMainCanvas(engine::Scene& _scene);
+void BuildScreenLayers(engine::Scene& _scene, engine::GameObject* _canvas);
+void BuildOverlays(engine::Scene& _scene, engine::GameObject* _canvas);
+// The developer panel's own canvas "DebugCanvas".
+engine::GameObject* BuildDebugCanvas(engine::Scene& _scene);
+// Hands the hub and its managers their references, found by name.
+void WireMainScene(engine::Scene& _scene, engine::GameObject* _hubObj);
+
+// Names of the objects the wiring looks for.
+namespace names {
+inline constexpr const char* kCanvas = "Canvas";
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kNoticeSlots = "Canvas/ConstPos";
+inline constexpr int kNoticeSlotCount = 13;
+} // namespace names
+
+} // namespace content

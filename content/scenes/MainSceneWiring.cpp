@@ -1,0 +1,92 @@
+// The references the editor would set, found by object name.
+#include <string>
+
+#include "content/scenes/MainSceneParts.h"
+#include "engine/log/Log.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Text.h"
+#include "game/characters/GageManager.h"
+#include "game/core/CircleGage.h"
+#include "game/core/ComponentWithInit.h"
+#include "game/core/ConstPosManager.h"
+#include "game/core/DebugManager.h"
+#include "game/core/EffectManager.h"
+#include "game/core/GameCommonManager.h"
+#include "game/items/CraftLayer.h"
+#include "game/items/ItemLayer.h"
+#include "game/items/MushroomManager.h"
+#include "game/screens/ButtonManager.h"
+#include "game/world/EndingLayer.h"
+#include "game/world/MiniWorldMap.h"
+#include "game/world/NextDayInfoLayer.h"
+#include "game/world/SkyboxManager.h"
+
+namespace content {
+
+namespace {
+engine::GameObject* Obj(engine::Scene& _scene, const std::string& _path) {
+    engine::GameObject* obj = _scene.Find(_path);
+    if (!obj) engine::Log::Error("MainScene: no object " + _path);
+    return obj;
+}
+
+template <class T> T* Comp(engine::Scene& _scene, const std::string& _path) {
+    engine::GameObject* obj = Obj(_scene, _path);
+    T* c = obj ? obj->GetComponent<T>() : nullptr;
+    if (obj && !c) engine::Log::Error("MainScene: " + _path + " has no " + ReadableTypeName(typeid(T)));
+    return c;
+}
+} // namespace
+
+void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
+    GameCommonManager* hub = _hubObj->GetComponent<GameCommonManager>();
+    const std::string ui = "Canvas/GameUI/";
+    hub->m_mainCanvas = Obj(s, names::kCanvas);
+    hub->m_enemyGageParent = Obj(s, ui + "EnemyGageParent");
+    hub->m_effectManager = Comp<EffectManager>(s, "EffectManager");
+    hub->m_audioManager = Comp<AudioManager>(s, "AudioManager");
+    hub->m_mushroomManager = Comp<MushroomManager>(s, ui + "Buttons/MushroomBar");
+    hub->m_pitfallsBtnManager = Comp<MushroomManager>(s, ui + "Buttons/PitfallsBar");
+    hub->m_firePlaceManager = Comp<MushroomManager>(s, ui + "Buttons/FirePlaceBar");
+    hub->m_waraManager = Comp<MushroomManager>(s, ui + "Buttons/WaraBar");
+    hub->Player = Obj(s, names::kPlayer);
+    hub->m_text_gem = Comp<engine::ui::Text>(s, ui + "GemText");
+    hub->m_text_score = Comp<engine::ui::Text>(s, ui + "ScoreText");
+    hub->m_text_age = Comp<engine::ui::Text>(s, ui + "DayPanel/AgeText");
+    hub->m_age_circleGage = Comp<CircleGage>(s, ui + "DayPanel/AgeCircleGage");
+    hub->m_gameOverLayer = Obj(s, "Canvas/GameOverLayer");
+    hub->m_scoreText = Comp<engine::ui::Text>(s, "Canvas/GameOverLayer/ScoreText");
+    hub->m_openingLayer = Obj(s, "Canvas/OpeningLayer");
+    hub->m_itemLayer = Comp<ItemLayer>(s, "Canvas/ItemLayer");
+    hub->m_craftLayer = Comp<CraftLayer>(s, "Canvas/CraftLayer");
+    hub->m_buttonManager = Comp<ButtonManager>(s, ui + "Buttons");
+    hub->m_AlertRedImage = Obj(s, "Canvas/AlertRedImage");
+    hub->m_buttonsParent = Obj(s, ui + "Buttons");
+    hub->m_ageTextObj = Obj(s, "Canvas/AgeTextObj");
+    hub->m_flavorText = Comp<engine::ui::Text>(s, "Canvas/FlavorText/Text");
+    hub->m_blockBGs = {Obj(s, "Canvas/BlockBG_1000"), Obj(s, "Canvas/BlockBG_2000"),
+                       Obj(s, "Canvas/BlockBG_Front_1000")};
+    hub->m_loadingImage = Obj(s, "Canvas/LoadingImage");
+    hub->m_miniWorldMap = Comp<MiniWorldMap>(s, ui + "MiniWorldMap");
+    hub->m_nextDayInfoLayer = Comp<NextDayInfoLayer>(s, "Canvas/NextDayInfoLayer");
+    hub->m_endingLayer = Comp<EndingLayer>(s, "Canvas/EndingLayer");
+    hub->m_debugCanvasObj = Obj(s, "DebugCanvas");
+
+    if (auto* debug = _hubObj->GetComponent<DebugManager>()) {
+        debug->m_debugCanvas = hub->m_debugCanvasObj;
+        debug->m_FPS = Comp<engine::ui::Text>(s, "DebugCanvas/FPS");
+    }
+    if (ButtonManager* buttons = hub->m_buttonManager.Get())
+        buttons->m_itemButtonGroup = Obj(s, ui + "Buttons/ItemButtonGroup");
+    if (auto* gauges = _hubObj->GetComponent<GageManager>())
+        gauges->gage_tired = Comp<GageCtrl>(s, ui + "Gage_tired");
+    if (auto* sky = _hubObj->GetComponent<SkyboxManager>())
+        sky->m_light = Comp<engine::Light>(s, "Directional Light");
+    if (auto* slots = _hubObj->GetComponent<ConstPosManager>()) {
+        slots->POS_LIST.clear();
+        for (int i = 0; i < names::kNoticeSlotCount; ++i)
+            slots->POS_LIST.push_back(Obj(s, std::string(names::kNoticeSlots) + "/Pos" + std::to_string(i)));
+    }
+}
+
+} // namespace content
