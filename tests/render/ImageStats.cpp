@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace render_test {
@@ -42,6 +44,35 @@ int DistinctColors(const engine::sdl::RgbaImage& img) {
     ForEach(img, {0, 0, img.width, img.height},
             [&](const glm::ivec3& c) { seen.insert(((c.r >> 3) << 10) | ((c.g >> 3) << 5) | (c.b >> 3)); });
     return static_cast<int>(seen.size());
+}
+
+double MostCommonShare(const engine::sdl::RgbaImage& img) {
+    std::unordered_map<int, long> counts;
+    long all = 0;
+    ForEach(img, {0, 0, img.width, img.height}, [&](const glm::ivec3& c) {
+        ++counts[((c.r >> 3) << 10) | ((c.g >> 3) << 5) | (c.b >> 3)];
+        ++all;
+    });
+    long best = 0;
+    for (const auto& [k, n] : counts)
+        best = std::max(best, n);
+    return all ? static_cast<double>(best) / static_cast<double>(all) : 1.0;
+}
+
+double ChangedShare(const engine::sdl::RgbaImage& a, const engine::sdl::RgbaImage& b, int threshold) {
+    if (a.width == 0 || a.height == 0 || b.width == 0 || b.height == 0) return 1.0;
+    long changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const auto* p = a.At(x, y);
+            // The same spot of the other picture when the render size changed in between.
+            const auto* q = b.At(std::min(b.width - 1, x * b.width / a.width),
+                                 std::min(b.height - 1, y * b.height / a.height));
+            if (std::abs(p[0] - q[0]) > threshold || std::abs(p[1] - q[1]) > threshold ||
+                std::abs(p[2] - q[2]) > threshold)
+                ++changed;
+        }
+    return static_cast<double>(changed) / (static_cast<double>(a.width) * a.height);
 }
 
 bool IsGreen(const glm::ivec3& c) {

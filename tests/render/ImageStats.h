@@ -21,6 +21,11 @@ double Share(const engine::sdl::RgbaImage& img, const Region& r, const PixelTest
 glm::dvec3 MeanColor(const engine::sdl::RgbaImage& img, const Region& r);
 // Colours after dropping the low 3 bits of each channel, counted over the whole picture.
 int DistinctColors(const engine::sdl::RgbaImage& img);
+// Share of the picture taken by its most common colour (same rounding as DistinctColors).
+double MostCommonShare(const engine::sdl::RgbaImage& img);
+// Share of pixels that differ by more than `threshold` in some channel between two pictures (compared
+// spot for spot when their sizes differ).
+double ChangedShare(const engine::sdl::RgbaImage& a, const engine::sdl::RgbaImage& b, int threshold = 24);
 
 // Broad colour classes for scene checks.
 bool IsGreen(const glm::ivec3& c);

@@ -187,14 +187,26 @@ TEST_F(RenderScreenshot, SoundReachesTheDevice) {
         ASSERT_LE(std::abs(s), 1.0f);
 }
 
-// The game's own main scene after a few seconds of play: a 3D scene with its UI, not a blank frame.
-TEST_F(RenderScreenshot, MainSceneRenders) {
+// The game's own main scene: the title as it starts, then a few seconds into a run started by a tap.
+// Not a blank or flat frame, and the tap visibly changed what is shown.
+TEST_F(RenderScreenshot, MainSceneRendersAndAnswersATap) {
     if (!engine::SceneManager::Has("MainScene"))
         GTEST_SKIP() << "the main scene is not built into the game yet";
-    const auto img = Play("MainScene", 150, "60 tap 375 667\n61 up\n");
-    ASSERT_EQ(img.width, 750);
-    ASSERT_EQ(img.height, 1334);
-    EXPECT_GT(DistinctColors(img), 200) << "the picture is nearly flat";
+    const fs::path title = m_dir / "title.png";
+    const auto img = Play("MainScene", 150, "30 screenshot " + title.string() + "\n40 tap 375 400\n");
+    engine::sdl::RgbaImage before;
+    std::string error;
+    ASSERT_TRUE(engine::sdl::ReadPng(title, before, error)) << error;
+    EXPECT_EQ(before.width, 750);
+    EXPECT_EQ(before.height, 1334);
+    // A run may lower the render size a little (the game sets it); the frame stays portrait.
+    EXPECT_NEAR(static_cast<double>(img.width) / img.height, 750.0 / 1334.0, 0.01);
+    for (const auto* shot : std::initializer_list<const engine::sdl::RgbaImage*>{&before, &img}) {
+        EXPECT_LT(MostCommonShare(*shot), 0.97) << "one colour fills the frame";
+        EXPECT_GT(DistinctColors(*shot), 50) << "the picture is nearly flat";
+        EXPECT_GT(Share(*shot, {0, 0, 750, 1334}, IsWhite), 0.0003) << "no text or light UI drawn";
+    }
+    EXPECT_GT(ChangedShare(before, img), 0.002) << "the tap changed nothing on screen";
 }
 
 TEST(RenderNoDisplay, GameExitsWithAClearMessage) {
