@@ -21,7 +21,7 @@
 
 class HubWorld {
 public:
-    explicit HubWorld(float _frameTime = 0.1f) : world(_frameTime) {
+    explicit HubWorld(float _frameTime = 0.1f) : m_logWasOn(engine::Log::IsEnabled()), world(_frameTime) {
         engine::Scene& s = world.host.scene();
         engine::GameObject* lightObj = s.CreateGameObject("Directional Light");
         light = lightObj->AddComponent<engine::Light>();
@@ -59,6 +59,11 @@ public:
         world.host.Step();
     }
 
+    // The hub switches developer lines off when it wakes; later tests read them.
+    ~HubWorld() { engine::Log::SetEnabled(m_logWasOn); }
+    HubWorld(const HubWorld&) = delete;
+    HubWorld& operator=(const HubWorld&) = delete;
+
     // A run in progress at that clock value, past the run start.
     void StartRunAt(uint32_t _clock,
                     GameCommonManager::NOW_SCENE _scene = GameCommonManager::NOW_SCENE::GAME) {
@@ -83,6 +88,7 @@ public:
     }
     engine::GameObject* CanvasChild(const std::string& _name) { return world.canvas->Find(_name); }
 
+    bool m_logWasOn;
     TempSaveStore save;
     PopupTestScene world;
     engine::Light* light = nullptr;

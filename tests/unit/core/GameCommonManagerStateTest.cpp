@@ -148,7 +148,8 @@ TEST(HubState, ButtonsMirrorOnceToTheSavedSide) {
 class HubOccluderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (engine::Layers::Find("TREE") < 0) engine::Layers::Set(8, "TREE");
+        m_namedTree = engine::Layers::Find("TREE") < 0;
+        if (m_namedTree) engine::Layers::Set(8, "TREE");
         w = std::make_unique<HubWorld>();
         // The hub reads the layer mask when it wakes; this world named the layer just before.
         w->hub->m_layerMask = 1 << engine::Layers::Find("TREE");
@@ -170,7 +171,13 @@ protected:
         return obj;
     }
 
+    void TearDown() override {
+        w.reset();
+        if (m_namedTree) engine::Layers::Set(8, "");
+    }
+
     std::unique_ptr<HubWorld> w;
+    bool m_namedTree = false;
 };
 
 TEST_F(HubOccluderTest, TreeBetweenCameraAndPlayerFadesAndComesBack) {
