@@ -95,6 +95,8 @@ void GameCommonManager::BackToTitle() {
     // Neither the run start nor the death sequence may go on behind the title.
     if (m_startGameRoutine.IsRunning()) StopCoroutine(m_startGameRoutine);
     m_startGameRoutine = {};
+    // A stopped run start would leave its overlay over the title.
+    if (m_loadingImage) m_loadingImage->SetActive(false);
     m_gameOverSequence.Kill();
     m_goHomeSequence.Kill();
     engine::Time::timeScale = 1.0f;
