@@ -373,6 +373,10 @@ void DesktopHost::Present() {
         if (!WritePng(shot, ReadWindow(ds), error)) Log::Error("window screenshot failed: " + error);
     }
     m_pendingWindowShots.clear();
+    // A GL error means a renderer fault; say so a few times, then stay quiet.
+    for (GLenum err = glGetError(); err != GL_NO_ERROR; err = glGetError())
+        if (m_glErrors++ < 5)
+            Log::Error("OpenGL error " + std::to_string(err) + " in frame " + std::to_string(m_frame));
     m_window->Swap();
 }
 

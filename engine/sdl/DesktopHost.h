@@ -93,6 +93,7 @@ private:
     bool m_quit = false;
     bool m_rendered = false;
     bool m_targetFailed = false;
+    int m_glErrors = 0;
     static constexpr int kMaxRenderSide = 4096;
     int m_exitCode = 0;
 };
