@@ -14,7 +14,7 @@ void PrintUsage() {
     std::puts(
         "usage: driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
         "                  [--script FILE] [--fixed-dt SECONDS] [--uncapped] [--mute] [--hidden]\n"
-        "  --scene       scene to start (default MainScene; the desktop demo when it is missing)\n"
+        "  --scene       scene to start (default LoadingScene, then MainScene; the desktop demo when missing)\n"
         "  --size        window size in pixels (default: fits the display)\n"
         "  --frames      stop after N frames\n"
         "  --screenshot  write the last frame to FILE.png when --frames ends the run\n"
@@ -93,6 +93,8 @@ bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {
 
 int main(int argc, char** argv) {
     engine::sdl::DesktopOptions options;
+    // A launch starts in the loading scene, which brings up the main scene.
+    options.scene = "LoadingScene";
     options.fallbackScene = app::kDemoSceneName;
     if (!ParseArgs(argc, argv, options)) return 2;
     app::RegisterDemoScene();

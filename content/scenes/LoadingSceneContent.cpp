@@ -1,0 +1,60 @@
+// "LoadingScene": the first scene of a launch, one tip and a bar while the main scene loads.
+#include "content/scenes/LoadingSceneContent.h"
+
+#include "content/scenes/MainScene.h"
+#include "engine/app/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/LoadingScene.h"
+
+namespace content {
+
+void BuildLoadingScene(engine::Scene& _scene) {
+    using engine::ui::Node;
+    _scene.Build([&_scene]() -> engine::GameObject* {
+        engine::GameObject* cam = _scene.CreateGameObject("Main Camera");
+        cam->tag = "MainCamera";
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color(0.02f, 0.02f, 0.05f, 1.0f);
+
+        Node canvas = Node::MakeCanvas(_scene, "Canvas");
+        Node display = Node(canvas, "LoadingDisplay").Stretch().Active(false);
+        Node tip = Node(display, "TipsText")
+                       .Anchor({0.5f, 0.5f})
+                       .Size(640, 240)
+                       .Pos(0, 80)
+                       .Text("", 30, glm::vec4(1.0f));
+        tip.Get<engine::ui::Text>()->horizontalOverflow = engine::ui::Text::HorizontalWrap::Wrap;
+        Node gage = Node(display, "Gage")
+                        .Anchor({0.5f, 0.25f})
+                        .Size(500, 24)
+                        .Image(glm::vec4(1.0f, 1.0f, 1.0f, 0.25f));
+        Node fill = Node(gage, "Fill").Stretch().Image(glm::vec4(1.0f)).Raycast(false);
+        gage.With<engine::ui::Slider>([&fill](engine::ui::Slider& _s) {
+            _s.fillRect = fill.rt();
+            _s.interactable = false;
+            _s.SetValueWithoutNotify(0.0f);
+        });
+
+        engine::GameObject* root = _scene.CreateGameObject("LoadingScene");
+        auto* loading = root->AddComponent<LoadingScene>();
+        loading->loadingSetPref = display.go();
+        loading->gage = gage.Get<engine::ui::Slider>();
+        loading->m_canvasScaler = canvas.Get<engine::ui::CanvasScaler>();
+        loading->m_tipsText = tip.Get<engine::ui::Text>();
+        return root;
+    });
+}
+
+namespace {
+const bool s_registered = [] {
+    engine::SceneManager::Register(kLoadingSceneName, BuildLoadingScene, false);
+    return true;
+}();
+} // namespace
+
+} // namespace content
