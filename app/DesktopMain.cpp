@@ -14,7 +14,8 @@ void PrintUsage() {
     std::puts(
         "usage: driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
         "                  [--script FILE] [--fixed-dt SECONDS] [--uncapped] [--mute] [--hidden]\n"
-        "  --scene       scene to start (default LoadingScene, then MainScene; the desktop demo when missing)\n"
+        "  --scene       scene to start (default LoadingScene, then MainScene; the desktop demo when "
+        "missing)\n"
         "  --size        window size in pixels (default: fits the display)\n"
         "  --frames      stop after N frames\n"
         "  --screenshot  write the last frame to FILE.png when --frames ends the run\n"

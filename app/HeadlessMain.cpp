@@ -61,7 +61,8 @@ int RunMainScene(float _seconds) {
     std::printf("played %.1f s: day %d, clock %u, night %d, score %.0f, days record %.2f, paused %d\n",
                 engine::Time::time - runStart, hub->m_passDay, hub->m_passTime, hub->m_isNight, hub->m_score,
                 hub->m_passDayF(), hub->IsGamePause());
-    std::printf("%d frames in all; %zu objects alive\n", engine::Time::frameCount, host.scene().ObjectCount());
+    std::printf("%d frames in all; %zu objects alive\n", engine::Time::frameCount,
+                host.scene().ObjectCount());
     return 0;
 }
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no scene named %s\n", sceneName.c_str());
         return 1;
     }
-    if (sceneName == "MainScene") return RunMainScene(argc > 2 ? static_cast<float>(std::atof(argv[2])) : 110.0f);
+    if (sceneName == "MainScene")
+        return RunMainScene(argc > 2 ? static_cast<float>(std::atof(argv[2])) : 110.0f);
     return RunOtherScene(sceneName, argc > 2 ? static_cast<float>(std::atof(argv[2])) : 5.0f);
 }
