@@ -74,6 +74,7 @@ engine::GameObject* BuildTutorial(engine::Transform* _parent, const std::string&
                                   const std::string& _heading, const std::string& _body) {
     Node root = Panel(_parent, _name, 640.0f, 560.0f, kPanel);
     auto* popup = root.Add<Popup>().Get<Popup>();
+    popup->m_hideButtonWithoutAction = true;
     Label(root, "Heading", 600.0f, 70.0f, 0.0f, 220.0f, 40, _heading);
     Label(root, "Page", 580.0f, 300.0f, 0.0f, 20.0f, 30, _body);
     popup->m_button_ok = LabelButton(root, "OK", "OK", 0.0f, -210.0f, kOk);

@@ -24,6 +24,10 @@ void Popup::ShowPopup(const std::string& _str, const std::string& _title, Action
                       std::optional<glm::vec3> _position, bool _isDestroy) {
     if (m_text && !_str.empty()) m_text->text = _str;
     if (m_title) m_title->text = _title;
+    if (m_hideButtonWithoutAction && (_eventA || _eventB)) {
+        if (m_button_ok) m_button_ok->gameObject()->SetActive(static_cast<bool>(_eventA));
+        if (m_button_cancel) m_button_cancel->gameObject()->SetActive(static_cast<bool>(_eventB));
+    }
     SetEvent(true, std::move(_eventA));
     SetEvent(false, std::move(_eventB));
     engine::Ref<Popup> self = this;

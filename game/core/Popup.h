@@ -37,6 +37,9 @@ public:
     engine::Ref<engine::ui::Text> m_title;
     engine::Ref<engine::ui::Text> m_text;
     int BG_ID = BG_NONE;
+    // Tutorial pages carry both buttons; a caller that gives one of them no action gets only the
+    // other, so a page can't be closed past the action that resumes the game.
+    bool m_hideButtonWithoutAction = false;
 
 private:
     void AddGated(engine::ui::Button* _button, Action _event);

@@ -88,6 +88,24 @@ TEST_F(PopupTest, OneButtonMessageAndNamedTemplate) {
     EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(PopupTest, TutorialShowsOnlyTheButtonThatCarriesTheCallersAction) {
+    // Closing a tutorial by a button without the caller's action would leave the game paused.
+    struct Case {
+        const char* path;
+        bool withOk, withCancel;
+    } cases[] = {{"Prefab/UI/Tutorial_HP", true, false}, {"Prefab/UI/Tutorial_go_home", false, true}};
+    for (const Case& c : cases) {
+        int acted = 0;
+        GameUtility::PopupAction act = [&] { ++acted; };
+        engine::GameObject* tut = GameUtility::ShowPopupByName(c.path, "hoge", "", c.withOk ? act : nullptr,
+                                                               c.withCancel ? act : nullptr, std::nullopt, -1);
+        ASSERT_TRUE(tut) << c.path;
+        Popup* p = tut->GetComponent<Popup>();
+        EXPECT_EQ(p->m_button_ok->gameObject()->activeSelf(), c.withOk) << c.path;
+        EXPECT_EQ(p->m_button_cancel->gameObject()->activeSelf(), c.withCancel) << c.path;
+    }
+}
+
 TEST_F(PopupTest, TemplateThatIsNotLoadedShowsNothing) {
     EXPECT_FALSE(
         GameUtility::ShowPopupByName("Prefab/UI/NoSuchPopup", "x", "", nullptr, nullptr, std::nullopt, -1));
