@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -45,14 +46,13 @@ std::shared_ptr<AnimatorController> MakeBodyController(float fade) {
 
 struct AnimatorTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("anim");
+    ScopedScene scene{"anim"};
     Animator* anim = nullptr;
     Transform* leg = nullptr;
     Transform* head = nullptr;
     std::vector<std::string> warnings;
 
     void SetUp() override {
-        Scene::SetCurrent(scene.get());
         Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Warn) warnings.emplace_back(line);
         });
@@ -63,11 +63,7 @@ struct AnimatorTest : ::testing::Test {
         head->SetLocalPosition({0, 2, 0});
         anim = body->AddComponent<Animator>();
     }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-    }
+    void TearDown() override { Log::SetSink(nullptr); }
     void Frame(float dt = 0.1f) {
         Time::Advance(dt);
         scene->RunStarts();

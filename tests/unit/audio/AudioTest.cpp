@@ -5,6 +5,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -16,22 +17,17 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds) {
 
 struct AudioTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("audio");
+    ScopedScene scene{"audio"};
     AudioSource* se = nullptr;
     AudioSource* bgm = nullptr;
     void SetUp() override {
         AudioSystem::Reset();
-        Scene::SetCurrent(scene.get());
         // The sound service's object: an effect source, and a music source added beside it.
         GameObject* go = scene->CreateGameObject("AudioManager");
         se = go->AddComponent<AudioSource>();
         bgm = go->AddComponent<AudioSource>();
     }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-        AudioSystem::Reset();
-    }
+    void TearDown() override { AudioSystem::Reset(); }
     void Frame(float dt = 0.1f) {
         Time::Advance(dt);
         scene->RunStarts();

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/SingletonComponent.h"
+#include "support/ScopedScene.h"
 
 namespace {
 
@@ -20,20 +21,15 @@ public:
 
 struct ComponentBaseTest : ::testing::Test {
     engine::HeadlessHost host{"", 1.0f / 30.0f};
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("t");
+    ScopedScene scene{"t"};
     std::vector<std::string> errors;
     void SetUp() override {
-        engine::Scene::SetCurrent(scene.get());
         engine::Log::SetEnabled(true);
         engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
             if (level == engine::Log::Level::Error) errors.emplace_back(line);
         });
     }
-    void TearDown() override {
-        engine::Log::SetSink(nullptr);
-        scene.reset();
-        engine::Scene::SetCurrent(nullptr);
-    }
+    void TearDown() override { engine::Log::SetSink(nullptr); }
 };
 
 TEST_F(ComponentBaseTest, PauseWithoutAnAnimatorOnlySetsTheFlagAndWithOneStopsIt) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -16,12 +17,7 @@ struct Host : Component {};
 
 struct RoutineTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("test");
-    void SetUp() override { Scene::SetCurrent(scene.get()); }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-    }
+    ScopedScene scene{"test"};
     // Runs one frame of the scene the way the app loop does.
     void Frame(float dt) {
         Time::Advance(dt);
@@ -62,12 +58,14 @@ TEST_F(RoutineTest, WaitsFollowTheTimeScale) {
     std::vector<int> log;
     c->StartCoroutine(Steps(log));
     Time::timeScale = 0.5f;
-    for (int i = 0; i < 4; ++i) Frame(0.1f); // 0.2 s of game time
+    for (int i = 0; i < 4; ++i)
+        Frame(0.1f); // 0.2 s of game time
     EXPECT_EQ(log.size(), 1u);
     Frame(0.1f); // 0.25 s
     EXPECT_EQ(log.size(), 2u);
     Time::timeScale = 0.0f;
-    for (int i = 0; i < 5; ++i) Frame(0.1f);
+    for (int i = 0; i < 5; ++i)
+        Frame(0.1f);
     EXPECT_EQ(log.size(), 3u) << "a frame wait does not depend on game time";
 }
 
@@ -188,7 +186,8 @@ TEST_F(RoutineTest, AnExceptionInARoutineReachesTheFrameAndLeavesTheSchedulerUsa
     EXPECT_THROW(Frame(0.1f), std::runtime_error);
     std::vector<int> log;
     c->StartCoroutine(Steps(log));
-    for (int i = 0; i < 5; ++i) Frame(0.1f);
+    for (int i = 0; i < 5; ++i)
+        Frame(0.1f);
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(scene->Routines().Count(), 0u) << "finished routines are cleaned up";
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -18,12 +19,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
 
 struct CameraTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("cameras");
-    void SetUp() override { Scene::SetCurrent(scene.get()); }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-    }
+    ScopedScene scene{"cameras"};
     Camera* MakeCamera(const std::string& tag = "MainCamera") {
         GameObject* go = scene->CreateGameObject("Camera");
         go->tag = tag;

@@ -3,6 +3,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -10,12 +11,7 @@ namespace {
 
 struct MaterialTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("materials");
-    void SetUp() override { Scene::SetCurrent(scene.get()); }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-    }
+    ScopedScene scene{"materials"};
     MeshRenderer* MakeRenderer(const std::shared_ptr<Material>& m) {
         GameObject* go = scene->CreateGameObject("r");
         go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Cube();

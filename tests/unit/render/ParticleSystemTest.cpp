@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -12,12 +13,7 @@ namespace {
 
 struct ParticleSystemTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("particles");
-    void SetUp() override { Scene::SetCurrent(scene.get()); }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
-    }
+    ScopedScene scene{"particles"};
     // One frame of the scene as the app loop runs it (Update steps the systems).
     void Frame(float dt = 0.1f) {
         Time::Advance(dt);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "support/ScopedScene.h"
 
 using namespace engine;
 
@@ -12,17 +13,12 @@ namespace {
 
 struct TrailRendererTest : ::testing::Test {
     HeadlessHost host{"", 0.1f};
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("trails");
+    ScopedScene scene{"trails"};
     TrailRenderer* trail = nullptr;
     void SetUp() override {
-        Scene::SetCurrent(scene.get());
         trail = scene->CreateGameObject("sword")->AddComponent<TrailRenderer>();
         trail->time = 0.35f;
         trail->minVertexDistance = 0.5f;
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetCurrent(nullptr);
     }
     void FrameAt(const glm::vec3& p) {
         trail->transform()->SetPosition(p);

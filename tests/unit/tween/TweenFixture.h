@@ -7,19 +7,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/ScopedScene.h"
 
 // A bare scene stepped the way the app loop steps it; tweens run in the Tweens phase.
 struct TweenFixture : ::testing::Test {
     engine::HeadlessHost host{"", 0.1f};
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("tween");
+    ScopedScene scene{"tween"};
 
-    void SetUp() override {
-        engine::Scene::SetCurrent(scene.get());
-        engine::Tweens::defaultEase = engine::Ease::OutQuad;
-    }
+    void SetUp() override { engine::Tweens::defaultEase = engine::Ease::OutQuad; }
     void TearDown() override {
-        scene.reset();
-        engine::Scene::SetCurrent(nullptr);
         engine::Tweens::defaultEase = engine::Ease::OutQuad;
         engine::Time::timeScale = 1.0f;
     }
