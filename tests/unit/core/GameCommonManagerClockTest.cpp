@@ -120,16 +120,46 @@ INSTANTIATE_TEST_SUITE_P(
         ClockEventCase{"stopped_clock", 101, NOW_SCENE::GAME, -1, -1, "", false}),
     [](const auto& _info) { return std::string(_info.param.name); });
 
-TEST(HubClock, NoticesLastTheirTime) {
+struct NoticeTimeCase {
+    const char* name;
+    int clock;   // the clock before one tick, or -1 for the crafting hint of the run start
+    float delay; // seconds from the trigger until the notice appears
+    int slot;
+    float holds; // seconds the notice keeps its slot
+    const char* window;
+};
+
+class HubNoticeTimeTest : public ::testing::TestWithParam<NoticeTimeCase> {};
+
+TEST_P(HubNoticeTimeTest, ShowsInItsSlotForItsTime) {
+    const NoticeTimeCase& c = GetParam();
     HubWorld w;
-    w.StartRunAt(69);
-    w.TickOnce();
-    ASSERT_TRUE(w.NoticeAt(1));
-    w.world.host.StepSeconds(2.5f);
-    EXPECT_TRUE(w.NoticeAt(1));
-    w.world.host.StepSeconds(0.7f);
-    EXPECT_FALSE(w.NoticeAt(1)) << "the evening notice holds its slot for 3 s";
+    w.StartRunAt(c.clock < 0 ? 10u : static_cast<uint32_t>(c.clock));
+    if (c.clock < 0)
+        w.hub->StartTutorial();
+    else
+        w.TickOnce();
+    if (c.delay > 0.0f) {
+        w.world.host.StepSeconds(c.delay - 0.2f);
+        EXPECT_FALSE(w.NoticeAt(c.slot)) << "not before " << c.delay << " s";
+        w.world.host.StepSeconds(0.3f);
+    }
+    Popup* notice = w.NoticeAt(c.slot);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->gameObject()->name, c.window);
+    EXPECT_EQ(notice->m_posID(), c.slot);
+    w.world.host.StepSeconds(c.holds - 0.4f);
+    EXPECT_TRUE(w.NoticeAt(c.slot));
+    w.world.host.StepSeconds(0.6f);
+    EXPECT_FALSE(w.NoticeAt(c.slot)) << "the slot is free after " << c.holds << " s";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, HubNoticeTimeTest,
+    ::testing::Values(NoticeTimeCase{"evening", 69, 0.0f, 1, 3.0f, "GeneralPopup_noBtn_Red"},
+                      NoticeTimeCase{"night", 99, 0.0f, 3, 5.0f, "GeneralPopup_noBtn_Red"},
+                      NoticeTimeCase{"crafting_hint", -1, 3.0f, 1, 10.0f, "GeneralPopup_noBtn"}),
+    [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(HubClock, GoHomeTutorialPausesOnceAfterAMoment) {
     HubWorld w;
