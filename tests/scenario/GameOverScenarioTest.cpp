@@ -72,6 +72,22 @@ TEST(GameOverScenario, DeathThenGameOverThenRetry) {
     EXPECT_EQ(hub->m_enemyManager->m_noneEnemyAnimlList.size(), 2u) << "the wallet's cats come again";
 }
 
+TEST(GameOverScenario, RunWithoutASwordIsNoNewBestSword) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    run.host.Step(2);
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    run.host.StepSeconds(2.0f);
+    ASSERT_EQ(hub->m_weaponScoreWeaponID, 0);
+    hub->GetPlayer()->m_isDeath = true;
+    ASSERT_TRUE(
+        run.host.RunUntil([hub] { return hub->m_nowScene == GameCommonManager::NOW_SCENE::GAMEOVER; }, 200));
+    auto* screen = hub->m_gameOverLayer->GetComponent<GameOverScene>();
+    EXPECT_FALSE(screen->m_lastNewWeaponHighScore);
+    EXPECT_TRUE(screen->m_lastNewDayHighScore) << "the first days record is still new";
+    EXPECT_FALSE(SaveLoad::HasKey(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID));
+}
+
 TEST(GameOverScenario, BackToTitleDuringTheDeathSequenceRestoresTheTimeScale) {
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
