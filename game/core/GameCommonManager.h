@@ -247,4 +247,7 @@ private:
     engine::RoutineHandle m_startGameRoutine;
     engine::Sequence m_gameOverSequence;
     engine::Sequence m_goHomeSequence;
+    // Timed steps of the run start that outlive its routine.
+    engine::Sequence m_loadingFadeSequence;
+    engine::Sequence m_startTutorialSequence;
 };

@@ -99,6 +99,8 @@ void GameCommonManager::BackToTitle() {
     if (m_loadingImage) m_loadingImage->SetActive(false);
     m_gameOverSequence.Kill();
     m_goHomeSequence.Kill();
+    m_loadingFadeSequence.Kill();
+    m_startTutorialSequence.Kill();
     engine::Time::timeScale = 1.0f;
     if (m_enemyManager) m_enemyManager->ClearAllEnemy();
     GameOverScene* screen = m_gameOverLayer ? m_gameOverLayer->GetComponent<GameOverScene>() : nullptr;

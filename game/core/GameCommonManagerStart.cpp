@@ -263,11 +263,12 @@ engine::Routine GameCommonManager::StartGameCol() {
     if (sliderRef) sliderRef->SetActive(false);
     if (groupRef) {
         engine::Ref<engine::GameObject> overlay = m_loadingImage;
-        engine::Tweens::NewSequence()
-            .Append(engine::DOFade(groupRef.Get(), 0.0f, 0.6f).SetEase(engine::Ease::Linear))
-            .InsertCallback(0.6f, [overlay] {
-                if (overlay) overlay->SetActive(false);
-            });
+        m_loadingFadeSequence =
+            engine::Tweens::NewSequence()
+                .Append(engine::DOFade(groupRef.Get(), 0.0f, 0.6f).SetEase(engine::Ease::Linear))
+                .InsertCallback(0.6f, [overlay] {
+                    if (overlay) overlay->SetActive(false);
+                });
     } else if (m_loadingImage) {
         m_loadingImage->SetActive(false);
     }
@@ -360,7 +361,7 @@ void GameCommonManager::DropStarterItems() {
 }
 
 void GameCommonManager::StartTutorial() {
-    engine::Tweens::NewSequence().AppendInterval(3.0f).AppendCallback(
+    m_startTutorialSequence = engine::Tweens::NewSequence().AppendInterval(3.0f).AppendCallback(
         [] { GameUtility::ShowPopupNoneBtnAtConstPos(1, TEXT_START_TUTORIAL, 10.0f, 0.0f, 0); });
 }
 

@@ -161,4 +161,53 @@ TEST(RunStartScenario, BackToTitleDuringTheRunStartStopsIt) {
     EXPECT_TRUE(run.RunToStep(13));
 }
 
+TEST(RunStartScenario, BackToTitleLeavesNoTimedStepsOfTheStoppedStart) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    run.host.Step(2);
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    // Back to the title while the crafting hint is still pending.
+    run.host.StepSeconds(1.0f);
+    run.host.PressKey(engine::KeyCode::Escape);
+    run.host.Step();
+    run.host.StepSeconds(0.5f);
+    ASSERT_TRUE(run.host.Tap("Canvas/GeneralPopup/OK"));
+    run.host.Step();
+
+    // The next start resumes the game in its fourth step, as the house does.
+    hub->StartGame();
+    ASSERT_TRUE(run.RunToStep(4));
+    hub->Resume();
+    for (int i = 0; i < 400 && hub->m_startStep < 12; ++i) {
+        run.host.Step();
+        EXPECT_FALSE(run.PopupAt("Canvas/GeneralPopup_noBtn")) << "no hint of the old run during the start";
+    }
+    EXPECT_EQ(hub->m_startStep, 12);
+}
+
+TEST(RunStartScenario, BackToTitleWhileTheOverlayFadesKeepsTheNextOverlay) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    run.host.Step(2);
+    hub->StartGame();
+    ASSERT_TRUE(run.RunToStep(10));
+    run.host.PressKey(engine::KeyCode::Escape);
+    run.host.StepSeconds(0.5f);
+    ASSERT_TRUE(run.host.Tap("Canvas/GeneralPopup/OK"));
+    run.host.StepSeconds(0.5f);
+    ASSERT_EQ(hub->m_nowScene, GameCommonManager::NOW_SCENE::TITLE);
+
+    hub->StartGame();
+    ASSERT_EQ(hub->m_startStep, 1);
+    ASSERT_TRUE(run.RunToStep(4));
+    hub->Resume(); // as the house does in this step
+    for (int i = 0; i < 200 && hub->m_startStep < 10; ++i) {
+        run.host.Step();
+        if (hub->m_startStep >= 10) break; // its own fade has begun
+        ASSERT_TRUE(hub->m_loadingImage->activeSelf()) << "the overlay stays while loading";
+        EXPECT_GT(hub->m_loadingImage->GetComponent<engine::ui::CanvasGroup>()->alpha, 0.99f);
+    }
+    EXPECT_EQ(hub->m_startStep, 10);
+}
+
 } // namespace
