@@ -154,6 +154,8 @@ TEST(RunStartScenario, BackToTitleDuringTheRunStartStopsIt) {
     EXPECT_TRUE(run.hub->IsGameOver());
     EXPECT_EQ(run.hub->m_nowScene, GameCommonManager::NOW_SCENE::TITLE);
     EXPECT_TRUE(run.hub->m_openingLayer->activeSelf());
+    EXPECT_EQ(run.hub->m_audioManager->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM1));
+    EXPECT_FLOAT_EQ(run.hub->m_audioManager->audioSourceBGM->volume, 0.3f);
 
     // A new start runs from the beginning.
     run.hub->StartGame();

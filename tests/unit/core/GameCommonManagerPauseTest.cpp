@@ -4,6 +4,8 @@
 #include "GameCommonManagerFixture.h"
 #include "SwordTestUtil.h"
 #include "engine/input/Input.h"
+#include "engine/services/Quit.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/SaveLoad.h"
@@ -110,6 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BackKeyCase{"boss", NOW_SCENE::BOSS, false, false, kBackHome, false, true},
                       BackKeyCase{"game_over", NOW_SCENE::GAMEOVER, false, false, kBackHome, false, true}),
     [](const auto& _info) { return std::string(_info.param.name); });
+
+TEST(HubBackKey, QuitQuestionOkResumesAndQuits) {
+    HubWorld w;
+    auto quit = std::make_shared<engine::FakeQuit>();
+    auto& services = engine::Services::Get();
+    const std::shared_ptr<engine::IQuit> before = services.quit;
+    services.quit = quit;
+    w.hub->m_nowScene = NOW_SCENE::TITLE;
+    w.world.host.PressKey(engine::KeyCode::Escape);
+    w.world.host.Step();
+    engine::GameObject* popup = w.CanvasChild("GeneralPopup");
+    ASSERT_TRUE(popup);
+    w.world.host.StepSeconds(0.5f);
+    popup->GetComponent<Popup>()->m_button_ok->Press();
+    EXPECT_EQ(quit->Calls(), 1);
+    EXPECT_FALSE(w.hub->IsGamePause());
+    services.quit = before;
+}
 
 TEST(HubRecords, GameOverByClearSavesTheScoreRecordToo) {
     HubWorld w;

@@ -97,8 +97,8 @@ TEST_F(PopupTest, TutorialShowsOnlyTheButtonThatCarriesTheCallersAction) {
     for (const Case& c : cases) {
         int acted = 0;
         GameUtility::PopupAction act = [&] { ++acted; };
-        engine::GameObject* tut = GameUtility::ShowPopupByName(c.path, "hoge", "", c.withOk ? act : nullptr,
-                                                               c.withCancel ? act : nullptr, std::nullopt, -1);
+        engine::GameObject* tut = GameUtility::ShowPopupByName(
+            c.path, "hoge", "", c.withOk ? act : nullptr, c.withCancel ? act : nullptr, std::nullopt, -1);
         ASSERT_TRUE(tut) << c.path;
         Popup* p = tut->GetComponent<Popup>();
         EXPECT_EQ(p->m_button_ok->gameObject()->activeSelf(), c.withOk) << c.path;
@@ -240,6 +240,10 @@ TEST_F(PopupTest, ReviewRequestIsAskedAtMostOnceEver) {
         GameUtility::ShowRequestReview();
         ASSERT_EQ(Windows().size(), 1u);
         EXPECT_EQ(Windows()[0]->m_title->text, "レビューのお願い");
+        EXPECT_EQ(
+            Windows()[0]->m_text->text,
+            "Tarnwickは、ほぼ1人で開発しています。今後も開発を継続する為に、レビューをして応援して頂けないで"
+            "しょうか？");
         EXPECT_TRUE(SaveLoad::Load<bool>(SaveLoad::SAVE_KEY::REQUEST_REVIEW)) << "stored before asking";
         world.host.StepSeconds(0.5f);
         Popup* p = Windows()[0];
