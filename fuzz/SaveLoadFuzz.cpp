@@ -3,6 +3,7 @@
 // or overwrite a sword already there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -13,9 +14,13 @@
 #include "game/core/SaveLoad.h"
 
 namespace {
-void Check(bool _ok) {
-    if (!_ok) std::abort();
+// Names the broken promise before stopping, so a crash file says which one it is.
+void CheckAt(bool _ok, int _line) {
+    if (_ok) return;
+    std::fprintf(stderr, "SaveLoadFuzz: check at line %d failed\n", _line);
+    std::abort();
 }
+#define Check(ok) CheckAt((ok), __LINE__)
 
 void CheckDistinctNetworkIDs() {
     std::set<int> ids;

@@ -184,6 +184,7 @@ public:
 
 private:
     // Gives every saved sword a network id of its own (older saves could hold duplicates).
+    static void RepairWeaponIDs();
     static void RepairNetworkUniqIDs();
     // The registry must be read before any write, or a write would drop the saved swords.
     static void EnsureRegistryLoaded();

@@ -79,14 +79,18 @@ bool SaveLoad::SearchWeaponID(int& _weaponID, const Item& _item, const std::stri
     }
     const auto wanted = SafeParse::ParseIntInRange(_networkUniqID, 0, INT_MAX);
     if (!wanted) return false;
+    // A damaged file may hold any weapon id, negative ones too, so "found" is its own flag.
+    bool found = false;
     for (const auto& [id, str] : m_saveInfo_weaponList) {
         if (GetNetworkUniqID(str) != wanted) continue;
-        if (_weaponID < 0)
+        if (!found) {
             _weaponID = id;
-        else
+            found = true;
+        } else {
             engine::Log::Warn("同じネットワークIDの武器があります " + std::to_string(id));
+        }
     }
-    return _weaponID >= 0;
+    return found;
 }
 
 bool SaveLoad::SearchWeaponIDbyNetUniqID(int& _weaponID, int _netSworUniqID) {
@@ -179,6 +183,26 @@ void SaveLoad::DeleteWeaponInfo(int _weaponID) {
     SaveDictionaryData();
 }
 
+// Weapon ids start at 1 and every reader treats a lower one as "none", so a damaged file's sword
+// under such an id would be unreachable: it moves to a free id instead of being dropped.
+void SaveLoad::RepairWeaponIDs() {
+    std::vector<std::string> moved;
+    engine::IntStringDict kept;
+    for (const auto& [id, str] : m_saveInfo_weaponList) {
+        if (id >= 1)
+            kept.Set(id, str);
+        else
+            moved.push_back(str);
+    }
+    if (moved.empty()) return;
+    m_saveInfo_weaponList = std::move(kept);
+    for (const std::string& str : moved) {
+        const int id = CalcNextWeaponID();
+        engine::Log::Warn("武器IDが不正なため付け直しました " + std::to_string(id));
+        m_saveInfo_weaponList.Set(id, str);
+    }
+}
+
 void SaveLoad::RepairNetworkUniqIDs() {
     std::set<int> seen;
     std::vector<int> needNew;
@@ -205,6 +229,7 @@ void SaveLoad::LoadDictionaryData() {
     m_saveInfo_killEnemyList = LoadDictionary<int, int>(SAVE_KEY::KILL_ENEMY_INFO_LIST);
     m_saveInfo_weaponList = LoadDictionary<int, std::string>(SAVE_KEY::WEAPON_INFO_LIST);
     m_saveInfo_enemyFind = LoadList<int>(SAVE_KEY::ENEMY_FIND_LIST);
+    RepairWeaponIDs();
     RepairNetworkUniqIDs();
     m_saveInfo_weaponList_canShow.Clear();
     for (const auto& [id, str] : m_saveInfo_weaponList)

@@ -404,4 +404,18 @@ TEST_F(WeaponInfoRegistry, HostileRegistryIdsNeverOverwrite) {
     EXPECT_EQ(SaveLoad::GetWeaponInfoStr(-1), "");
 }
 
+TEST_F(WeaponInfoRegistry, SwordUnderAnIdBelowOneMovesToAFreeIdAndStaysReachable) {
+    StoreRegistry({{-2, SwordStr(4, 4000, true)}, {0, SwordStr(5, 5000, true)}, {3, SwordStr(6, 6000, true)}});
+    SaveLoad::LoadDictionaryData();
+    ASSERT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), 3u) << "no sword is dropped";
+    EXPECT_FALSE(SaveLoad::m_saveInfo_weaponList.Contains(-2));
+    EXPECT_FALSE(SaveLoad::m_saveInfo_weaponList.Contains(0));
+    EXPECT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(4)), 4000);
+    EXPECT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(5)), 5000);
+    // Rewriting it by its network id finds it under the new id.
+    Item sword = SaveLoad::CreateItemInfo(SaveLoad::GetWeaponInfoStr(4));
+    EXPECT_EQ(SaveLoad::SaveWeaponInfo(sword, 0, "4000"), 4);
+    EXPECT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), 3u);
+}
+
 } // namespace
