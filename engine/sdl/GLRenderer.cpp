@@ -38,9 +38,6 @@ void GLRenderer::Render(Scene& scene, const glm::ivec2& size) {
     r.ctx.targetSize = size;
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    // Canvases are placed and laid out for what changed since the input step, as a canvas rebuild
-    // before drawing would; the layout is derived from the tree, so doing it again changes nothing else.
-    ui::Canvas::UpdateAll(scene);
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         // Nothing looks at the scene: the sky colour keeps the screen from flashing black.

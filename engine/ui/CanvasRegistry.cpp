@@ -29,4 +29,8 @@ std::vector<LayoutGroup*> CanvasRegistry::LayoutGroups() const {
     return Live(m_groups);
 }
 
+void CanvasRegistry::OnPhase(FramePhase phase, Scene& scene) {
+    if (phase == FramePhase::Render) Canvas::UpdateAll(scene);
+}
+
 } // namespace engine::ui

@@ -17,6 +17,8 @@ public:
     // Live entries in the order they were added (creation order); destroyed ones are dropped.
     std::vector<Canvas*> Canvases() const;
     std::vector<LayoutGroup*> LayoutGroups() const;
+    // Before drawing, canvases are placed and laid out once more for what changed since the input step.
+    void OnPhase(FramePhase phase, Scene& scene) override;
 
 private:
     mutable std::vector<Ref<Canvas>> m_canvases;

@@ -18,12 +18,9 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnPhase(FramePhase phase, Scene& scene) {
-    if (phase == FramePhase::Input) {
-        Canvas::UpdateAll(scene);
-        Process(scene);
-    } else if (phase == FramePhase::Render) {
-        Canvas::UpdateAll(scene);
-    }
+    if (phase != FramePhase::Input) return;
+    Canvas::UpdateAll(scene);
+    Process(scene);
 }
 
 void EventSystem::Process(Scene& scene) {
