@@ -8,7 +8,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/core/GameCommonManager.h"
+#include "game/hub/GameCommonManager.h"
 #include "game/screens/OpeningScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::SetEnabled(false);

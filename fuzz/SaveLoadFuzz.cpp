@@ -11,7 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 
 namespace {
 // Names the broken promise before stopping, so a crash file says which one it is.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 
 namespace {
 void Check(bool _ok) {

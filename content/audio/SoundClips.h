@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/AudioManager.h"
+#include "game/core/audio/AudioManager.h"
 
 namespace content {
 

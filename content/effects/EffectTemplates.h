@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/EffectManager.h"
+#include "game/core/effects/EffectManager.h"
 
 namespace content {
 

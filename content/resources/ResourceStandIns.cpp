@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
-#include "game/core/GameCommonTables.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/records/GameCommonTables.h"
+#include "game/core/util/ResourceManager.h"
 
 namespace content {
 

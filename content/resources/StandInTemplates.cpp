@@ -9,8 +9,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/core/ResourceManager.h"
-#include "game/core/Weapon.h"
+#include "game/core/util/ResourceManager.h"
+#include "game/core/records/Weapon.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/resources/StandInPainter.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/util/ResourceManager.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/render/Texture.h"
-#include "game/core/Weapon.h"
+#include "game/core/records/Weapon.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/LoadingScene.h"
+#include "game/screens/LoadingScene.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/core/Popup.h"
+#include "game/core/ui/Popup.h"
 
 namespace content {
 

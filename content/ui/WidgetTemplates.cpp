@@ -9,8 +9,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/core/CircleGage.h"
-#include "game/core/PopText.h"
+#include "game/core/ui/CircleGage.h"
+#include "game/core/ui/PopText.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Weapon.h"
+#include "game/core/records/Weapon.h"
 
 void CharaBase::PlayAnimForce(STATE_PLAYER _anim, bool _isThrowIdle, bool /*_isForce*/) {
     if (_anim == nowAnimState) return;

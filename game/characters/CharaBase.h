@@ -2,7 +2,7 @@
 // Body component of every fighting character: the action state, the held weapon and the death flag.
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/ObjectBase.h"
+#include "game/core/base/ObjectBase.h"
 
 class Weapon;
 

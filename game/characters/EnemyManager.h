@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/ObjectBase.h"
+#include "game/core/base/ObjectBase.h"
 
 class EnemyManager : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 // The player's gauges.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "game/core/GageCtrl.h"
+#include "game/core/ui/GageCtrl.h"
 
 class GageManager : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The player's controller: movement, survival loop and the widgets that follow the player.
-#include "game/core/ObjectBase.h"
+#include "game/core/base/ObjectBase.h"
 
 class PlayerController : public ObjectBase {
 public:

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Item.h"
+#include "game/core/records/Item.h"
 
 class Island;
 

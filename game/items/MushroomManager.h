@@ -1,7 +1,7 @@
 #pragma once
 // One quick-place bar of the in-game screen; the hub gives each its item kind.
 #include "engine/scene/Component.h"
-#include "game/core/Item.h"
+#include "game/core/records/Item.h"
 
 class MushroomManager : public engine::Component {
 public:

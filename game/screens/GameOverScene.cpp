@@ -3,9 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/core/AudioManager.h"
-#include "game/core/GameCommonManager.h"
-#include "game/core/GameUtility.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/core/util/GameUtility.h"
 
 namespace {
 void PlayStartOk() {

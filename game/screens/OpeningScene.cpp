@@ -6,9 +6,9 @@
 #include "engine/core/Statics.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
-#include "game/core/AudioManager.h"
-#include "game/core/GameCommonManager.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/core/save/SaveLoad.h"
 
 int OpeningScene::SIZE_DEFAULT_WIDTH = 0;
 int OpeningScene::SIZE_DEFAULT_HEIGHT = 0;

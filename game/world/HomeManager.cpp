@@ -1,7 +1,7 @@
 #include "game/world/HomeManager.h"
 
 #include "engine/log/Log.h"
-#include "game/core/GameCommonManager.h"
+#include "game/hub/GameCommonManager.h"
 
 void HomeManager::Init() {
     m_isInHouse = false;

@@ -4,7 +4,7 @@
 #include "MainSceneRun.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/EnemyManager.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 #include "game/screens/GameOverScene.h"
 #include "game/screens/PurchaseManager.h"
 #include "unit/core/SwordTestUtil.h"

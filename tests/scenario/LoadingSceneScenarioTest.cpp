@@ -9,8 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameCommonManager.h"
-#include "game/core/LoadingScene.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/screens/LoadingScene.h"
 #include "unit/core/TempSaveStore.h"
 
 namespace {

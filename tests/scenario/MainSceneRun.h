@@ -9,8 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameCommonManager.h"
-#include "game/core/Popup.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/core/ui/Popup.h"
 #include "unit/core/TempSaveStore.h"
 
 class MainSceneRun {

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/EnemyManager.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/util/ResourceManager.h"
 #include "game/items/ItemPopManager.h"
 #include "game/screens/ButtonManager.h"
 #include "game/screens/PurchaseManager.h"

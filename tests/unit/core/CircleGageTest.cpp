@@ -3,11 +3,11 @@
 
 #include "PopupTestScene.h"
 #include "engine/ui/Image.h"
-#include "game/core/CircleGage.h"
-#include "game/core/CustomButtonEx.h"
-#include "game/core/FuwaFuwaShun.h"
-#include "game/core/GageCtrl.h"
-#include "game/core/TextRoll.h"
+#include "game/core/ui/CircleGage.h"
+#include "game/core/ui/CustomButtonEx.h"
+#include "game/core/ui/FuwaFuwaShun.h"
+#include "game/core/ui/GageCtrl.h"
+#include "game/core/ui/TextRoll.h"
 
 namespace {
 

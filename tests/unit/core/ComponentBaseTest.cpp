@@ -7,8 +7,8 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ObjectBase.h"
-#include "game/core/SingletonComponent.h"
+#include "game/core/base/ObjectBase.h"
+#include "game/core/base/SingletonComponent.h"
 #include "support/ScopedScene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Dimming with the hub's blocking backgrounds, the black fade before a layer, and the flavour line.
 #include <gtest/gtest.h>
 
-#include "GameCommonManagerFixture.h"
+#include "unit/hub/GameCommonManagerFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "game/core/GameUtility.h"
+#include "game/core/util/GameUtility.h"
 
 namespace {
 using BG = GameCommonManager::ID_BLOCK_BG;

@@ -6,7 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameUtility.h"
+#include "game/core/util/GameUtility.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Node.h"
-#include "game/core/GameUtility.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/util/GameUtility.h"
+#include "game/core/util/ResourceManager.h"
 #include "tests/unit/physics/PhysicsFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/core/Random.h"
-#include "game/core/GameUtility.h"
+#include "game/core/util/GameUtility.h"
 
 namespace {
 

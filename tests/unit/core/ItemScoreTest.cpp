@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/core/Item.h"
+#include "game/core/records/Item.h"
 #include "tests/unit/core/SwordTestUtil.h"
 
 namespace {
@@ -103,13 +103,13 @@ TEST(ItemScore, SetupColourSetsAndTexts) {
         Item ore;
         ore.Setup(Item::TYPE_ITEM::ORE_PURPLE, Item::TYPE_WEAPON::NONE);
         ASSERT_TRUE(ore.m_itemSpecialInfoOne.has_value());
-        EXPECT_EQ(*ore.m_itemSpecialInfoOne, Item::ColorSet(Weapon::COLOR::PURPLE, 2));
+        EXPECT_EQ(*ore.m_itemSpecialInfoOne, Item::ColorSet(WeaponCatalogue::COLOR::PURPLE, 2));
         EXPECT_EQ(ore.m_name, "紫色鉱石");
 
         Item straw;
         straw.Setup(Item::TYPE_ITEM::WARA, Item::TYPE_WEAPON::NONE);
         const auto set = *straw.m_itemSpecialInfoOne;
-        EXPECT_EQ(set.num, set.color == Weapon::COLOR::NONE ? 0 : 1);
+        EXPECT_EQ(set.num, set.color == WeaponCatalogue::COLOR::NONE ? 0 : 1);
     }
     Item holy;
     holy.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
@@ -169,7 +169,7 @@ TEST(ItemScore, CopyKeepsOrderAndFlags) {
     EXPECT_EQ(copy.m_holySaveIdx, 4);
     EXPECT_EQ(copy.m_itemUniqID, 123u);
     EXPECT_FALSE(copy.m_activePotential);
-    EXPECT_EQ(*copy.m_itemSpecialInfoOne, Item::ColorSet(Weapon::COLOR::NONE, 1));
+    EXPECT_EQ(*copy.m_itemSpecialInfoOne, Item::ColorSet(WeaponCatalogue::COLOR::NONE, 1));
     std::vector<std::string> keys;
     for (const auto& [key, value] : copy.GetPotentialDic())
         keys.push_back(key);

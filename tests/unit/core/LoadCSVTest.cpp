@@ -3,7 +3,7 @@
 
 #include "content/ui/TextTables.h"
 #include "engine/resources/Resources.h"
-#include "game/core/LoadCSV.h"
+#include "game/core/text/LoadCSV.h"
 
 namespace {
 

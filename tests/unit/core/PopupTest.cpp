@@ -7,10 +7,10 @@
 #include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/FlgManager.h"
-#include "game/core/GameUtility.h"
-#include "game/core/Popup.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/ui/FlgManager.h"
+#include "game/core/util/GameUtility.h"
+#include "game/core/ui/Popup.h"
+#include "game/core/save/SaveLoad.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Node.h"
-#include "game/core/AudioManager.h"
-#include "game/core/ConstPosManager.h"
-#include "game/core/EffectManager.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/ui/ConstPosManager.h"
+#include "game/core/effects/EffectManager.h"
+#include "game/core/util/ResourceManager.h"
 
 class PopupTestScene {
 public:

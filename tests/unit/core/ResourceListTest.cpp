@@ -11,7 +11,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ResourceManager.h"
+#include "game/core/util/ResourceManager.h"
 
 namespace {
 using K = ResourceManager::RES_KIND;

@@ -1,7 +1,7 @@
 // Save file keys: the crossed key-to-tag pairing, typed access and the defaults of a fresh install.
 #include <gtest/gtest.h>
 
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 #include "tests/unit/core/TempSaveStore.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/Item.h"
+#include "game/core/records/Item.h"
 
 // A holy sword record with potentials in the fixed order power, attackSpeed, attackRange,
 // strong, nockBack.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/storage/SaveStore.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 
 class TempSaveStore {
 public:

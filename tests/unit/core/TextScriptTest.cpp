@@ -4,8 +4,8 @@
 #include "PopupTestScene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Utf8.h"
-#include "game/core/Item.h"
-#include "game/core/TextScript.h"
+#include "game/core/records/Item.h"
+#include "game/core/text/TextScript.h"
 
 namespace {
 

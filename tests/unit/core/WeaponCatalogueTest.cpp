@@ -10,9 +10,9 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Templates.h"
-#include "game/core/GameCommonTables.h"
-#include "game/core/GameUtility.h"
-#include "game/core/Weapon.h"
+#include "game/core/records/GameCommonTables.h"
+#include "game/core/util/GameUtility.h"
+#include "game/core/records/Weapon.h"
 
 namespace {
 using C = Weapon::COLOR;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Random.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/save/SaveLoad.h"
 #include "tests/unit/core/SwordTestUtil.h"
 #include "tests/unit/core/TempSaveStore.h"
 
