@@ -1,6 +1,7 @@
 #pragma once
 // Spins its object about z at a steady speed.
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 class Rotate : public engine::Component {
