@@ -91,6 +91,9 @@ void BuildMessages(const Node& _canvas) {
     Node flavor =
         Node(_canvas, "FlavorText").Anchor({0.5f, 0.0f}).Size(700, 60).Pos(0, 90).Group(0.0f, false, false);
     Node(flavor, "Text").Stretch().Text("", 30, kWhite);
+    // The two short message lines under the flavour text.
+    Node(_canvas, "UIText").Anchor({0.5f, 0.0f}).Size(700, 50).Pos(0, 160).Group(0.0f, false, false).Text("", 28, kWhite);
+    Node(_canvas, "UIText2").Anchor({0.5f, 0.0f}).Size(700, 50).Pos(0, 215).Group(0.0f, false, false).Text("", 28, kWhite);
     Node banner = Node(_canvas, "AgeTextObj")
                       .Anchor({0.5f, 0.5f})
                       .Size(500, 200)

@@ -64,6 +64,8 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     hub->m_buttonsParent = Obj(s, ui + "Buttons");
     hub->m_ageTextObj = Obj(s, "Canvas/AgeTextObj");
     hub->m_flavorText = Comp<engine::ui::Text>(s, "Canvas/FlavorText/Text");
+    hub->m_UIText = Comp<engine::ui::Text>(s, "Canvas/UIText");
+    hub->m_UIText2 = Comp<engine::ui::Text>(s, "Canvas/UIText2");
     hub->m_blockBGs = {Obj(s, "Canvas/BlockBG_1000"), Obj(s, "Canvas/BlockBG_2000"),
                        Obj(s, "Canvas/BlockBG_Front_1000")};
     hub->m_loadingImage = Obj(s, "Canvas/LoadingImage");

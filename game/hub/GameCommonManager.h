@@ -37,6 +37,7 @@ class DebugManager;
 class EffectManager;
 class EndingLayer;
 class EndingManager;
+class HighAndLowLayer;
 class EnemyManager;
 class EnemyPopManager;
 class FoodManager;
@@ -53,10 +54,12 @@ class NextDayInfoLayer;
 class OpeningScene;
 class PitfallsManager;
 class PlayerController;
+class Popup;
 class PurchaseManager;
 class ResourceManager;
 class SkyboxManager;
 class WarpSystem;
+class WordCreateLayer;
 
 class GameCommonManager : public engine::Component, public GameCommonTables, public HubEnums {
 public:
@@ -191,6 +194,19 @@ public:
     engine::Ref<EndingLayer> m_endingLayer;
     engine::Ref<DebugManager> m_debugManager;
     engine::Ref<engine::GameObject> m_debugCanvasObj;
+    engine::Ref<engine::ui::Text> m_UIText;
+    engine::Ref<engine::ui::Text> m_UIText2;
+    // Held for screens that are not built yet; not required by the wiring check until they are.
+    engine::Ref<WordCreateLayer> m_wordCreateLayer;
+    engine::Ref<HighAndLowLayer> m_highAndLowLayer;
+    engine::Ref<Popup> m_agreementPopup;
+    engine::Ref<Popup> m_agreementPopup2;
+
+    // The references the main scene must wire that are missing, by field name.
+    std::vector<std::string> MissingReferences() const;
+    // Development builds stop at a missing reference instead of running on with a part of the game
+    // silently doing nothing; hand-built test scenes that leave references out switch this off.
+    static bool s_strictWiring;
 
     // ---- Run state ----
     // The layout the editor built the buttons for.
@@ -230,6 +246,7 @@ protected:
 
 private:
     void RegisterInstance();
+    void CheckWiring() const;
     engine::Routine StartGameCol();
     void ReleaseCats(const glm::vec3& _islandPos);
     void DropStarterItems();

@@ -71,12 +71,10 @@ template <class T> engine::Ref<T> Sibling(engine::GameObject* _obj) {
 } // namespace
 
 void GameCommonManager::Awake() {
-    // 1. Developer panel hidden, developer lines off.
     if (m_debugCanvasObj) m_debugCanvasObj->SetActive(false);
     engine::Log::SetEnabled(false);
-    // 2.
     RegisterInstance();
-    // 3. The managers beside the hub.
+    // The managers beside the hub.
     engine::GameObject* self = gameObject();
     m_debugManager = Sibling<DebugManager>(self);
     m_gageManager = Sibling<GageManager>(self);
@@ -93,15 +91,16 @@ void GameCommonManager::Awake() {
     m_pitfallsManager = Sibling<PitfallsManager>(self);
     m_skyBoxManager = Sibling<SkyboxManager>(self);
     m_endingManager = Sibling<EndingManager>(self);
-    // 4. The quick-place bars' kinds.
+    CheckWiring();
+    // The quick-place bars' kinds.
     if (m_mushroomManager) m_mushroomManager->m_itemType = Item::TYPE_ITEM::MUSHROOM_COMEON;
     if (m_pitfallsBtnManager) m_pitfallsBtnManager->m_itemType = Item::TYPE_ITEM::PITFALLS;
     if (m_firePlaceManager) m_firePlaceManager->m_itemType = Item::TYPE_ITEM::FIRE_PLACE;
     if (m_waraManager) m_waraManager->m_itemType = Item::TYPE_ITEM::WARA;
-    // 5. Occluder fading.
+    // Occluder fading.
     m_layerMask = engine::LayerMask::GetMask("TREE");
     m_transMat = engine::Material::Create("Custom/DitherTransparent");
-    // 6. The player's name and backend record ids.
+    // The player's name and backend record ids.
     Network::s_userName = SaveLoad::LoadUserNameOrDefault();
     Network::s_userInfo_obj_id = SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::OBJ_ID_USER_DATA);
     Network::s_weaponScore_obj_id = SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::OBJ_ID_WEAPON_DATA);
@@ -252,7 +251,7 @@ engine::Routine GameCommonManager::StartGameCol() {
     SetLoadingBar(0.8f);
     co_await engine::Wait(0.1f);
 
-    // 9.
+    // 9. The bar full.
     m_startStep = 9;
     SetLoadingBar(1.0f);
     co_await engine::Wait(0.1f);

@@ -24,10 +24,12 @@ engine::ui::Text* HubLinks::FlavorText() {
     return hub ? hub->m_flavorText.Get() : nullptr;
 }
 engine::ui::Text* HubLinks::UIText() {
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub ? hub->m_UIText.Get() : nullptr;
 }
 engine::ui::Text* HubLinks::UIText2() {
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    return hub ? hub->m_UIText2.Get() : nullptr;
 }
 bool HubLinks::IsGamePause() {
     GameCommonManager* hub = GameCommonManager::GetInstance();

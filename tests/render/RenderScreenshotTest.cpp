@@ -190,8 +190,7 @@ TEST_F(RenderScreenshot, SoundReachesTheDevice) {
 // The game's own main scene: the title as it starts, then a few seconds into a run started by a tap.
 // Not a blank or flat frame, and the tap visibly changed what is shown.
 TEST_F(RenderScreenshot, MainSceneRendersAndAnswersATap) {
-    if (!engine::SceneManager::Has("MainScene"))
-        GTEST_SKIP() << "the main scene is not built into the game yet";
+    ASSERT_TRUE(engine::SceneManager::Has("MainScene")) << "the game's main scene is not registered";
     const fs::path title = m_dir / "title.png";
     const auto img = Play("MainScene", 150, "30 screenshot " + title.string() + "\n40 tap 375 400\n");
     engine::sdl::RgbaImage before;

@@ -21,7 +21,10 @@
 
 class HubWorld {
 public:
-    explicit HubWorld(float _frameTime = 0.1f) : m_logWasOn(engine::Log::IsEnabled()), world(_frameTime) {
+    explicit HubWorld(float _frameTime = 0.1f)
+        : m_logWasOn(engine::Log::IsEnabled()), m_strictWas(GameCommonManager::s_strictWiring), world(_frameTime) {
+        // This scene wires only what the cases read.
+        GameCommonManager::s_strictWiring = false;
         engine::Scene& s = world.host.scene();
         engine::GameObject* lightObj = s.CreateGameObject("Directional Light");
         light = lightObj->AddComponent<engine::Light>();
@@ -60,7 +63,10 @@ public:
     }
 
     // The hub switches developer lines off when it wakes; later tests read them.
-    ~HubWorld() { engine::Log::SetEnabled(m_logWasOn); }
+    ~HubWorld() {
+        engine::Log::SetEnabled(m_logWasOn);
+        GameCommonManager::s_strictWiring = m_strictWas;
+    }
     HubWorld(const HubWorld&) = delete;
     HubWorld& operator=(const HubWorld&) = delete;
 
@@ -89,6 +95,7 @@ public:
     engine::GameObject* CanvasChild(const std::string& _name) { return world.canvas->Find(_name); }
 
     bool m_logWasOn;
+    bool m_strictWas;
     TempSaveStore save;
     PopupTestScene world;
     engine::Light* light = nullptr;

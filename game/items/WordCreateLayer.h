@@ -1,0 +1,5 @@
+#pragma once
+// The legend word game's layer. Its screen is not built yet; the hub holds the reference.
+#include "game/core/base/BaseLayer.h"
+
+class WordCreateLayer : public BaseLayer {};
