@@ -4,6 +4,9 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/UserFolders.h"
 
+#include <exception>
+#include <utility>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -39,6 +42,9 @@ bool SaveStore::LoadFrom(const fs::path& file, bool isBackup) {
 
 void SaveStore::Load() {
     m_values.clear();
+    // Reading the file inside a batch makes the file the state: nothing is left to put back.
+    m_batchUndo.clear();
+    m_batchDirty = false;
     m_fileKnownGood = false;
     if (m_file.empty()) return;
     if (LoadFrom(m_file, false)) {
@@ -83,7 +89,52 @@ bool SaveStore::Flush() {
 }
 
 void SaveStore::FlushIfAuto() {
+    if (m_batchDepth > 0) {
+        m_batchDirty = true;
+        return;
+    }
     if (m_autoFlush && !m_file.empty()) Flush();
+}
+
+void SaveStore::NoteChange(const std::string& tag) {
+    if (m_batchDepth == 0 || m_batchUndo.count(tag)) return;
+    const auto it = m_values.find(tag);
+    m_batchUndo.emplace(tag, it == m_values.end() ? std::nullopt : std::optional<SaveValue>(it->second));
+}
+
+bool SaveStore::EndBatch(bool commit) {
+    if (--m_batchDepth > 0) return true;
+    const bool dirty = std::exchange(m_batchDirty, false);
+    auto undo = std::move(m_batchUndo);
+    m_batchUndo.clear();
+    if (!commit) {
+        for (auto& [tag, value] : undo) {
+            if (value)
+                m_values[tag] = std::move(*value);
+            else
+                m_values.erase(tag);
+        }
+        Log::Warn("save: an event's changes were abandoned; the file keeps the previous state");
+        return false;
+    }
+    if (!dirty || !m_autoFlush || m_file.empty()) return true;
+    return Flush();
+}
+
+SaveStore::Batch::Batch(SaveStore& store) : m_store(&store), m_uncaught(std::uncaught_exceptions()) {
+    ++m_store->m_batchDepth;
+}
+
+SaveStore::Batch::~Batch() {
+    if (!m_store) return;
+    // An exception thrown inside the scope leaves a half-made set in memory: it must not land.
+    const bool unwinding = std::uncaught_exceptions() > m_uncaught;
+    std::exchange(m_store, nullptr)->EndBatch(!unwinding);
+}
+
+bool SaveStore::Batch::End() {
+    if (!m_store) return true;
+    return std::exchange(m_store, nullptr)->EndBatch(true);
 }
 
 bool SaveStore::HasKey(const std::string& tag) const {
@@ -91,15 +142,21 @@ bool SaveStore::HasKey(const std::string& tag) const {
 }
 
 void SaveStore::Remove(const std::string& tag) {
-    if (m_values.erase(tag)) FlushIfAuto();
+    if (!m_values.count(tag)) return;
+    NoteChange(tag);
+    m_values.erase(tag);
+    FlushIfAuto();
 }
 
 void SaveStore::Clear() {
+    for (const auto& entry : m_values)
+        NoteChange(entry.first);
     m_values.clear();
     FlushIfAuto();
 }
 
 void SaveStore::Set(const std::string& tag, SaveValue value) {
+    NoteChange(tag);
     m_values[tag] = std::move(value);
     FlushIfAuto();
 }

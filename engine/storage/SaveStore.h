@@ -88,6 +88,26 @@ public:
     void Set(const std::string& tag, SaveValue value);
     void SetAutoFlush(bool on) { m_autoFlush = on; }
 
+    // Groups the changes of one event into one atomic write at the end of the outermost scope, so a
+    // set of related keys lands whole or not at all. Scopes nest; inner ones only add to the outer.
+    // Leaving the outermost scope by an exception writes nothing and puts back the values it
+    // changed, so memory keeps matching the file.
+    class Batch {
+    public:
+        explicit Batch(SaveStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the scope now. Returns false when the outermost write failed (the previous file is
+        // kept); an inner scope or one without changes returns true.
+        bool End();
+
+    private:
+        SaveStore* m_store;
+        int m_uncaught;
+    };
+    bool InBatch() const { return m_batchDepth > 0; }
+
     // Typed getters: absent or of another type reads as nullopt.
     std::optional<bool> GetBool(const std::string& tag) const;
     std::optional<int> GetInt(const std::string& tag) const;
@@ -115,12 +135,19 @@ private:
     template <class T> std::optional<T> GetAs(const std::string& tag) const;
     bool LoadFrom(const std::filesystem::path& file, bool isBackup);
     void FlushIfAuto();
+    // Inside a batch: remembers a tag's value before its first change, for the rollback.
+    void NoteChange(const std::string& tag);
+    bool EndBatch(bool commit);
 
     std::filesystem::path m_file;
     std::map<std::string, SaveValue> m_values;
     bool m_autoFlush = true;
     // The file on disk is one this store read or wrote, so it may become the backup unchecked.
     bool m_fileKnownGood = false;
+    int m_batchDepth = 0;
+    bool m_batchDirty = false;
+    // Values the open batch replaced (nullopt: the tag was absent), restored when it is abandoned.
+    std::map<std::string, std::optional<SaveValue>> m_batchUndo;
 };
 
 } // namespace engine
