@@ -53,12 +53,18 @@ void GameCommonManager::StartGameOver() {
     if (m_gageManager && m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
     if (AudioManager* audio = m_audioManager ? m_audioManager.Get() : AudioManager::Instance())
         audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM6, 0.5f, 0.3f);
-    // A run that saved no sword has no best sword to report.
-    const bool isNewWeaponScore =
-        m_weaponScoreWeaponID > 0 &&
-        SaveLoad::SaveWeaponRankInfoIf(SaveLoad::GetTotalPoint(m_weaponScoreWeaponID), m_weaponScoreWeaponID);
-    SaveLoad::SaveDictionaryData();
-    const bool isNewScoreDays = SaveLoad::SaveDaysScoreIf(m_passDayF());
+    bool isNewWeaponScore = false;
+    bool isNewScoreDays = false;
+    {
+        // The run's records and lists land together or not at all.
+        const auto batch = SaveLoad::SaveBatch();
+        // A run that saved no sword has no best sword to report.
+        isNewWeaponScore = m_weaponScoreWeaponID > 0 &&
+                           SaveLoad::SaveWeaponRankInfoIf(SaveLoad::GetTotalPoint(m_weaponScoreWeaponID),
+                                                          m_weaponScoreWeaponID);
+        SaveLoad::SaveDictionaryData();
+        isNewScoreDays = SaveLoad::SaveDaysScoreIf(m_passDayF());
+    }
 
     engine::Ref<GameCommonManager> self = this;
     m_gameOverSequence = engine::Tweens::NewSequence()
@@ -83,6 +89,7 @@ void GameCommonManager::StartGameOver() {
 void GameCommonManager::GameOverByClear() {
     m_isGameOver = true;
     if (m_gageManager && m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
+    const auto batch = SaveLoad::SaveBatch();
     if (m_weaponScoreWeaponID > 0)
         SaveLoad::SaveWeaponRankInfoIf(SaveLoad::GetTotalPoint(m_weaponScoreWeaponID), m_weaponScoreWeaponID);
     SaveLoad::SaveHighScoreIf(static_cast<int>(m_score), m_weaponScoreWeaponID);

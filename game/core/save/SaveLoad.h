@@ -65,6 +65,8 @@ public:
     static engine::SaveStore& Store();
     static const std::string& GetTag(SAVE_KEY _key);
     static bool HasKey(SAVE_KEY _key) { return Store().HasKey(GetTag(_key)); }
+    // The keys one event saves inside this scope land in one write, whole or not at all.
+    [[nodiscard]] static engine::SaveStore::Batch SaveBatch() { return engine::SaveStore::Batch(Store()); }
 
     template <class T> static void Save(SAVE_KEY _key, const T& _value) {
         static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||

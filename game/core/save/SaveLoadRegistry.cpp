@@ -260,6 +260,7 @@ void SaveLoad::SaveRegistry() {
 
 void SaveLoad::SaveDictionaryData() {
     EnsureRegistryLoaded();
+    const auto batch = SaveBatch();
     SaveDictionary(SAVE_KEY::KILL_ENEMY_INFO_LIST, m_saveInfo_killEnemyList);
     SaveRegistry();
     SaveList(SAVE_KEY::ENEMY_FIND_LIST, m_saveInfo_enemyFind);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Random.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/core/save/SaveLoad.h"
 #include "tests/unit/core/SwordTestUtil.h"
 #include "tests/unit/core/TempSaveStore.h"
@@ -394,6 +395,36 @@ TEST_F(WeaponInfoRegistry, NoSaveLosesTheSavedSwords) {
     SaveLoad::LoadDictionaryData();
     EXPECT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), 4u);
     EXPECT_EQ(SaveLoad::GetWeaponInfo(1, Key::NETWORK_SWORD_UNIQ_ID), "1000");
+}
+
+// The kill list, the registry and the encounter list are one event: one write, whole or nothing.
+TEST_F(WeaponInfoRegistry, DictionarySaveLandsInOneWriteOrNotAtAll) {
+    StoreRegistry({{1, SwordStr(1, 1000, true)}});
+    SaveLoad::LoadDictionaryData();
+    int writes = 0;
+    bool fail = false;
+    engine::AtomicFile::SetFaultHook([&](engine::AtomicFile::Step _step) {
+        if (_step != engine::AtomicFile::Step::Replace) return false;
+        ++writes;
+        return fail;
+    });
+    SaveLoad::m_saveInfo_killEnemyList.Set(2, 1);
+    SaveLoad::m_saveInfo_weaponList.Set(2, SwordStr(2, 2000, true));
+    SaveLoad::m_saveInfo_enemyFind = {4};
+    SaveLoad::SaveDictionaryData();
+    EXPECT_EQ(writes, 1);
+
+    fail = true;
+    SaveLoad::m_saveInfo_killEnemyList.Set(3, 1);
+    SaveLoad::m_saveInfo_weaponList.Remove(1);
+    SaveLoad::m_saveInfo_enemyFind = {4, 5};
+    SaveLoad::SaveDictionaryData();
+    engine::AtomicFile::SetFaultHook(nullptr);
+    m_save.Reopen();
+    SaveLoad::LoadDictionaryData();
+    EXPECT_EQ(SaveLoad::m_saveInfo_killEnemyList.Size(), 1u);
+    EXPECT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), 2u);
+    EXPECT_EQ(SaveLoad::m_saveInfo_enemyFind, (engine::IntList{4}));
 }
 
 TEST_F(WeaponInfoRegistry, HostileRegistryIdsNeverOverwrite) {

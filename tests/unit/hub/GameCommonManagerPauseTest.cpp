@@ -5,6 +5,7 @@
 #include "unit/core/SwordTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/services/Quit.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -158,6 +159,34 @@ TEST(HubRecords, DeathSavesTheBestSwordAndDaysButNotTheScore) {
     EXPECT_FLOAT_EQ(SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS), 2.5f);
     EXPECT_FALSE(SaveLoad::HasKey(SaveLoad::SAVE_KEY::HIGH_SCORE));
     EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM6));
+}
+
+// A death saves the best sword, the lists and the days: one write, and a failed one changes none.
+TEST(HubRecords, RunEndRecordsLandInOneWriteOrNotAtAll) {
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failing write" : "write");
+        HubWorld w;
+        const int id = SaveLoad::SaveWeaponInfo(MakeHolySword(9, "剣", {40, 10, 10, 10, 0}), 1, "");
+        int writes = 0;
+        engine::AtomicFile::SetFaultHook([&](engine::AtomicFile::Step _step) {
+            if (_step != engine::AtomicFile::Step::Replace) return false;
+            ++writes;
+            return fail;
+        });
+        w.StartRunAt(50);
+        w.hub->m_passDay = 2;
+        w.hub->UpdateBestWeaponID(id);
+        SaveLoad::m_saveInfo_killEnemyList.Set(3, 1);
+        w.body->m_isDeath = true;
+        w.world.host.Frame(0.1f);
+        engine::AtomicFile::SetFaultHook(nullptr);
+        EXPECT_EQ(writes, 1);
+        w.save.Reopen();
+        SaveLoad::LoadDictionaryData();
+        EXPECT_EQ(SaveLoad::HasKey(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID), !fail);
+        EXPECT_EQ(SaveLoad::HasKey(SaveLoad::SAVE_KEY::DAYS), !fail);
+        EXPECT_EQ(SaveLoad::m_saveInfo_killEnemyList.Contains(3), !fail);
+    }
 }
 
 TEST(HubRecords, RunWithoutSwordIsNoNewBestSword) {
