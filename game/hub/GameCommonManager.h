@@ -259,6 +259,7 @@ private:
     Island* StartIsland() const;
 
     engine::RoutineHandle m_startGameRoutine;
+    engine::RoutineHandle m_enemyPopRoutine;
     engine::Sequence m_gameOverSequence;
     engine::Sequence m_goHomeSequence;
     // Timed steps of the run start that outlive its routine.

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/EnemyManager.h"
+#include "game/characters/EnemyPopManager.h"
 #include "game/characters/GageManager.h"
 #include "game/characters/PlayerController.h"
 #include "game/hub/GameCommonManager.h"
@@ -102,6 +103,8 @@ void GameCommonManager::BackToTitle() {
     // Neither the run start nor the death sequence may go on behind the title.
     if (m_startGameRoutine.IsRunning()) StopCoroutine(m_startGameRoutine);
     m_startGameRoutine = {};
+    if (m_enemyPopRoutine.IsRunning() && m_enemyPopManager) m_enemyPopManager->StopCoroutine(m_enemyPopRoutine);
+    m_enemyPopRoutine = {};
     // A stopped run start would leave its overlay over the title.
     if (m_loadingImage) m_loadingImage->SetActive(false);
     m_gameOverSequence.Kill();

@@ -214,9 +214,9 @@ engine::Routine GameCommonManager::StartGameCol() {
     if (m_enemyPopManager) m_enemyPopManager->m_monster_field_level = 0;
     if (m_enemyManager) m_enemyManager->ClearAllEnemy();
     if (m_enemyPopManager) {
-        engine::RoutineHandle pop =
-            m_enemyPopManager->StartCoroutine(m_enemyPopManager->PopAllEnemyCol(false));
-        co_await pop;
+        // Kept so that a return to the title can stop the spawner too: it runs on its own object.
+        m_enemyPopRoutine = m_enemyPopManager->StartCoroutine(m_enemyPopManager->PopAllEnemyCol(false));
+        co_await m_enemyPopRoutine;
     }
 
     // 7. World items and the island panels.

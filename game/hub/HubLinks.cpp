@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
+#include "engine/settings/Settings.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/ItemManager.h"
 
@@ -64,5 +65,12 @@ void HubLinks::QuitApplication() {
         NotYet("Quit");
 }
 void HubLinks::OpenStorePage() {
-    NotYet("StorePage");
+    // The desktop has no store of its own: the first store page that is set.
+    for (const char* key : {"store_url_android", "store_url_ios"}) {
+        const std::string url = engine::Settings::Get(key);
+        if (url.empty()) continue;
+        engine::Services::Get().storePage->Open(url);
+        return;
+    }
+    engine::Log::Warn("store page: no store_url_android or store_url_ios is set");
 }

@@ -9,9 +9,11 @@
 #include "game/core/records/GameCommonTables.h"
 
 bool GameUtility::s_setting_item = false;
+std::map<int, std::shared_ptr<engine::Texture>> GameUtility::imageCache;
 
 void GameUtility::ResetStatics() {
     s_setting_item = false;
+    imageCache.clear();
 }
 ENGINE_RESET_STATICS([] { GameUtility::ResetStatics(); });
 

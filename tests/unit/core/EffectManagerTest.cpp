@@ -188,10 +188,15 @@ TEST_F(EffectManagerBlink, UntexturedFirstChildMeansNoBlink) {
 
 TEST_F(EffectManagerBlink, StopEndsAtTheNextRound) {
     AddChild("Body", true);
-    EffectManager::flashObjct(world.effects, target, 5, 0.1f, engine::colors::red);
+    // Far more rounds than the frames below, so only the stop can end the blinking.
+    EffectManager::flashObjct(world.effects, target, 50, 0.1f, engine::colors::red);
+    ASSERT_EQ(Tint("Body"), engine::colors::red);
     EffectManager::stopFlashObject(world.effects);
-    world.host.StepSeconds(1.5f);
-    EXPECT_EQ(Tint("Body"), engine::colors::white);
+    world.host.StepSeconds(0.1f);
+    for (int f = 0; f < 20; ++f) {
+        EXPECT_EQ(Tint("Body"), engine::colors::white) << "frame " << f << " after the round ended";
+        world.host.Step(1);
+    }
 }
 
 } // namespace

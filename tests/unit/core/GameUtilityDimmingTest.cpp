@@ -56,6 +56,23 @@ TEST(GameUtilityDimming, LayerAppearsBehindTheBlackThenStaysDimmed) {
     EXPECT_TRUE(layer->activeSelf());
 }
 
+TEST(GameUtilityDimming, ClosingAPopupHidesItsBlockingBackgroundAgain) {
+    HubWorld w;
+    engine::GameObject* bg = w.hub->GetBlockBG(BG::BLOCK_BG_1000);
+    for (bool ok : {true, false}) {
+        engine::GameObject* obj =
+            GameUtility::ShowPopupByName("Prefab/UI/GeneralPopup", "質問", "題", nullptr, nullptr, std::nullopt,
+                                         static_cast<int>(BG::BLOCK_BG_1000));
+        ASSERT_TRUE(obj);
+        EXPECT_TRUE(bg->activeSelf()) << "shown behind the question";
+        w.world.host.StepSeconds(0.5f);
+        Popup* popup = obj->GetComponent<Popup>();
+        (ok ? popup->m_button_ok : popup->m_button_cancel)->Press();
+        w.world.host.StepSeconds(0.5f);
+        EXPECT_FALSE(bg->activeSelf()) << (ok ? "closed by OK" : "closed by cancel");
+    }
+}
+
 TEST(GameUtilityDimming, FlavourTextRestartsWithTheNewLine) {
     HubWorld w;
     using engine::ui::Node;

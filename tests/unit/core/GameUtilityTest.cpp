@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "game/core/util/GameUtility.h"
 
 namespace {
@@ -48,6 +49,15 @@ TEST(GameUtilityNumbers, GetProbIdx) {
         ASSERT_GE(idx, 0);
         ASSERT_LE(idx, 2);
     }
+}
+
+// A new launch (a main scene built anew) starts without the sword pictures and the placing flag.
+TEST(GameUtilityStatics, ANewLaunchClearsTheImageCacheAndThePlacingFlag) {
+    GameUtility::imageCache[12] = engine::Texture::Create(1, 1);
+    GameUtility::s_setting_item = true;
+    engine::Statics::ResetAll();
+    EXPECT_TRUE(GameUtility::imageCache.empty());
+    EXPECT_FALSE(GameUtility::s_setting_item);
 }
 
 } // namespace

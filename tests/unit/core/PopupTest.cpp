@@ -2,6 +2,9 @@
 // launch flags, clearing notices, and the review request that is asked at most once ever.
 #include <gtest/gtest.h>
 
+#include "engine/services/Services.h"
+#include "engine/settings/Settings.h"
+
 #include "PopupTestScene.h"
 #include "TempSaveStore.h"
 #include "engine/core/Statics.h"
@@ -231,6 +234,26 @@ TEST_F(PopupTest, CanvasObjectFadeRestartsWithTheSameId) {
     world.host.StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     EXPECT_TRUE(banner->activeSelf()) << "never deactivated";
+}
+
+TEST_F(PopupTest, ReviewRequestOkOpensTheStorePageAndCancelDoesNot) {
+    TempSaveStore save;
+    auto store = std::make_shared<engine::FakeStorePage>();
+    engine::Services::Get().storePage = store;
+    engine::Settings::Set("store_url_android", "https://store.example/app");
+    for (bool accept : {false, true}) {
+        SaveLoad::Save(SaveLoad::SAVE_KEY::REQUEST_REVIEW, false);
+        GameUtility::ShowRequestReview();
+        ASSERT_EQ(Windows().size(), 1u);
+        world.host.StepSeconds(0.5f);
+        Popup* p = Windows()[0];
+        (accept ? p->m_button_ok : p->m_button_cancel)->Press();
+        world.host.StepSeconds(0.5f);
+        EXPECT_EQ(store->Opened().size(), accept ? 1u : 0u);
+    }
+    EXPECT_EQ(store->Opened().back(), "https://store.example/app");
+    engine::Settings::Reload();
+    engine::Services::ResetToDoubles();
 }
 
 TEST_F(PopupTest, ReviewRequestIsAskedAtMostOnceEver) {
