@@ -157,7 +157,7 @@ engine::Routine GameCommonManager::StartGameCol() {
     m_weaponScoreWeaponID = 0;
     m_passDay = 1;
     ResetDayLight();
-    if (m_text_age) m_text_age->text = "1";
+    if (m_text_age) m_text_age->text = std::to_string(m_passDay);
     if (m_nextDayInfoLayer) m_nextDayInfoLayer->Init();
     if (m_endingLayer) m_endingLayer->Init();
     EndingFlgManager::m_isShowEnding = false;
