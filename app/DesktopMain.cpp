@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/TextChurnScene.h"
 #include "engine/sdl/DesktopHost.h"
 
 namespace {
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     options.fallbackScene = app::kDemoSceneName;
     if (!ParseArgs(argc, argv, options)) return 2;
     app::RegisterDemoScene();
+    app::RegisterTextChurnScene();
 
     engine::sdl::DesktopHost host(options);
     std::string error;

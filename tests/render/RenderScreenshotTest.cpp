@@ -208,6 +208,30 @@ TEST_F(RenderScreenshot, MainSceneRendersAndAnswersATap) {
     EXPECT_GT(ChangedShare(before, img), 0.002) << "the tap changed nothing on screen";
 }
 
+// A label whose text changes every frame and a picture repainted every frame make an upload in the
+// middle of the canvas batch each frame; the red boxes queued before them stay red in every frame.
+TEST_F(RenderScreenshot, UploadsMidCanvasKeepQueuedQuadsTextures) {
+    constexpr int kFrames = 20;
+    std::string script;
+    for (int f = 1; f < kFrames; ++f)
+        script += std::to_string(f) + " screenshot " + (m_dir / ("frame" + std::to_string(f) + ".png")).string() +
+                  "\n";
+    Play("TextChurn", kFrames + 1, script);
+    for (int f = 1; f < kFrames; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        engine::sdl::RgbaImage img;
+        std::string error;
+        ASSERT_TRUE(engine::sdl::ReadPng(m_dir / ("frame" + std::to_string(f) + ".png"), img, error)) << error;
+        ASSERT_EQ(img.width, 750);
+        const Region redBeforeText{100, 125, 150, 150}, redBeforePicture{100, 525, 150, 150},
+            picture{450, 525, 150, 150}, text{345, 140, 360, 120};
+        EXPECT_GT(Share(img, redBeforeText, IsRed), 0.95) << Describe(MeanColor(img, redBeforeText));
+        EXPECT_GT(Share(img, redBeforePicture, IsRed), 0.95) << Describe(MeanColor(img, redBeforePicture));
+        EXPECT_GT(Share(img, picture, IsBlue), 0.95) << Describe(MeanColor(img, picture));
+        EXPECT_GT(Share(img, text, IsWhite), 0.02) << "the score label draws";
+    }
+}
+
 TEST(RenderNoDisplay, GameExitsWithAClearMessage) {
     const fs::path log =
         fs::temp_directory_path() / ("driftblade-nodisplay-" + std::to_string(::getpid()) + ".log");
