@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GLRenderContext.h"
+#include "engine/sdl/GLTextureUnit.h"
 #include "engine/sdl/UITextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicWalk.h"
@@ -29,7 +30,7 @@ void GLCanvasPass::Bind(GLuint texture) {
     if (texture == m_texture) return;
     m_ctx.batch.Flush();
     m_texture = texture;
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(kDrawTextureUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 

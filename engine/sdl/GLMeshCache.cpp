@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/sdl/GLTextureUnit.h"
 #include "engine/sdl/GLVertex.h"
 
 namespace engine::sdl {
@@ -104,7 +105,7 @@ GLTextureCache::~GLTextureCache() {
 }
 
 void GLTextureCache::Upload(const Texture& tex, GLuint id) {
-    glBindTexture(GL_TEXTURE_2D, id);
+    const TextureUploadScope upload(id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool sized = tex.pixels().size() == static_cast<size_t>(tex.width()) * tex.height() * 4;
     static const uint8_t magenta[4] = {255, 0, 255, 255};
@@ -137,7 +138,7 @@ GLuint GLTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
 GLuint GLTextureCache::White() {
     if (!m_white) {
         glGenTextures(1, &m_white);
-        glBindTexture(GL_TEXTURE_2D, m_white);
+        const TextureUploadScope upload(m_white);
         const uint8_t white[4] = {255, 255, 255, 255};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

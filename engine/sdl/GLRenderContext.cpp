@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sdl/GLShaders.h"
+#include "engine/sdl/GLTextureUnit.h"
 
 namespace engine::sdl {
 
@@ -24,7 +25,7 @@ GLuint MakeSoftDisc(int size) {
         }
     GLuint id = 0;
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    const TextureUploadScope upload(id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdl/GLRenderContext.h"
+#include "engine/sdl/GLTextureUnit.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine::sdl {
@@ -83,7 +84,7 @@ GLWorldPass::Look GLWorldPass::LookOf(const Material* m, bool defaultLit) {
 
 void GLWorldPass::ApplyLook(const Look& look) {
     GLProgram& p = m_ctx.world;
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(kDrawTextureUnit);
     glBindTexture(GL_TEXTURE_2D, look.texture);
     p.Set("uColor", look.color);
     p.Set("uUvTransform", look.uvTransform);

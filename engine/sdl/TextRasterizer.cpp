@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "engine/log/Log.h"
+#include "engine/sdl/GLTextureUnit.h"
 
 namespace engine::sdl {
 
@@ -176,7 +177,7 @@ const TextLine& TextRasterizer::Line(const std::string& utf8, int pixelSize, boo
     c.lastUsed = m_frame;
     SDL_FreeSurface(rgba);
     glGenTextures(1, &c.line.texture);
-    glBindTexture(GL_TEXTURE_2D, c.line.texture);
+    const TextureUploadScope upload(c.line.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, c.line.width, c.line.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  px.data());
