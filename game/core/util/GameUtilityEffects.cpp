@@ -104,19 +104,25 @@ engine::Sequence GameUtility::FadeOutInImage(engine::GameObject* _imageObj, floa
 void GameUtility::ShakeCamera(float _time, float _shakePower) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
-    engine::Ref<engine::Transform> camT = cam->transform();
-    // The tween shakes a private offset; each step moves the camera by the offset's change only,
-    // so the camera's own following stays in charge.
+    engine::Ref<engine::Camera> camRef = cam;
+    // The tween shakes a private offset; each step adds only the offset's change to the camera's
+    // shake offset, which drawing adds to the position. The follow that places the camera every
+    // late step then never wipes a shake out, and two shakes add up.
     auto offset = std::make_shared<glm::vec3>(0.0f);
     auto applied = std::make_shared<glm::vec3>(0.0f);
     engine::Tweens::Shake([offset] { return *offset; },
-                          [offset, applied, camT](const glm::vec3& _v) {
+                          [offset, applied, camRef](const glm::vec3& _v) {
                               *offset = _v;
-                              if (camT) camT->SetPosition(camT->position() + (_v - *applied));
+                              if (camRef) camRef->shakeOffset += _v - *applied;
                               *applied = _v;
                           },
                           _time, glm::vec3(_shakePower, _shakePower, 0.0f), 20, 90.0f, true)
-        .SetTarget(camT.Get());
+        .SetTarget(cam->transform())
+        // A shake killed half-way takes back what it added, so no offset is left behind.
+        .OnKill([applied, camRef] {
+            if (camRef) camRef->shakeOffset -= *applied;
+            *applied = glm::vec3(0.0f);
+        });
 }
 
 engine::Sequence GameUtility::ShowRedFlash(engine::GameObject* _redPoly, float _oneTime, int times) {

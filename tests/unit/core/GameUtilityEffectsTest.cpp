@@ -5,6 +5,7 @@
 #include "PopupTestScene.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/util/GameUtility.h"
 
@@ -105,21 +106,33 @@ TEST_F(GameUtilityEffects, RedFlashRoundsEndHidden) {
 }
 
 TEST_F(GameUtilityEffects, ShakesAddToTheCamerasOwnMovement) {
-    engine::Transform* cam = world.camera->transform();
+    engine::Camera* camera = world.camera;
+    engine::Transform* cam = camera->transform();
     const glm::vec3 start = cam->position();
     GameUtility::ShakeCamera(0.5f, 1.0f);
     GameUtility::ShakeCamera(0.3f, 2.0f);
-    // The camera follows something at one unit per second meanwhile.
+    // The camera follows something at one unit per second meanwhile, setting its position outright
+    // as a follow does.
     bool moved = false;
     for (int i = 0; i < 20; ++i) {
-        cam->SetPosition(cam->position() + glm::vec3(0.0f, 0.0f, 0.05f));
-        world.host.Step(1);
         const glm::vec3 follow = start + glm::vec3(0.0f, 0.0f, 0.05f * static_cast<float>(i + 1));
-        if (glm::distance(cam->position(), follow) > 0.05f) moved = true;
-        EXPECT_NEAR(cam->position().z, follow.z, 1e-4f) << "the shake leaves z alone";
+        cam->SetPosition(follow);
+        world.host.Step(1);
+        EXPECT_NEAR(glm::distance(cam->position(), follow), 0.0f, 1e-5f) << "the follow stays in charge";
+        if (glm::distance(camera->renderPosition(), follow) > 0.05f) moved = true;
+        EXPECT_NEAR(camera->renderPosition().z, follow.z, 1e-4f) << "the shake leaves z alone";
     }
-    EXPECT_TRUE(moved);
-    EXPECT_NEAR(glm::distance(cam->position(), start + glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-4f);
+    EXPECT_TRUE(moved) << "the drawn camera shakes although the follow sets the position every frame";
+    EXPECT_NEAR(glm::length(camera->shakeOffset), 0.0f, 1e-4f);
+}
+
+TEST_F(GameUtilityEffects, AShakeKilledHalfWayLeavesNoOffset) {
+    engine::Camera* camera = world.camera;
+    GameUtility::ShakeCamera(1.0f, 2.0f);
+    world.host.Step(3);
+    ASSERT_GT(glm::length(camera->shakeOffset), 0.0f);
+    engine::Tweens::KillByTarget(camera->transform());
+    EXPECT_NEAR(glm::length(camera->shakeOffset), 0.0f, 1e-5f);
 }
 
 TEST_F(GameUtilityEffects, FloatingTextMotions) {
