@@ -28,6 +28,7 @@
 #include "game/core/text/LoadCSV.h"
 
 class ButtonManager;
+class CameraCtrl;
 class CharaBase;
 class CircleGage;
 class ConstPosManager;
@@ -108,6 +109,8 @@ public:
     CharaBase* GetPlayer() const;
     PlayerController* GetPlayerController() const;
     engine::Camera* GetMainCamera() const { return engine::Camera::main(); }
+    // The follow component of the main camera; null without one.
+    CameraCtrl* GetMainCameraCtrl() const;
     ButtonManager* GetButtonManager() const { return m_buttonManager.Get(); }
     ItemLayer* GetItemLayer() const { return m_itemLayer.Get(); }
     CraftLayer* GetCraftLayer() const { return m_craftLayer.Get(); }

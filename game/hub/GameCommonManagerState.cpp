@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/characters/CameraCtrl.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/FoodManager.h"
 #include "game/characters/PlayerController.h"
@@ -69,6 +70,11 @@ CharaBase* GameCommonManager::GetPlayer() const {
 
 PlayerController* GameCommonManager::GetPlayerController() const {
     return Player ? Player->GetComponent<PlayerController>() : nullptr;
+}
+
+CameraCtrl* GameCommonManager::GetMainCameraCtrl() const {
+    engine::Camera* cam = GetMainCamera();
+    return cam ? cam->GetComponent<CameraCtrl>() : nullptr;
 }
 
 OpeningScene* GameCommonManager::GetOpeningLayer() const {
