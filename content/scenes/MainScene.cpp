@@ -2,6 +2,7 @@
 
 #include "content/resources/ResourceStandIns.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/ui/JoystickUI.h"
 #include "engine/app/SceneManager.h"
 #include "engine/physics/Layers.h"
 
@@ -17,7 +18,9 @@ void BuildMainScene(engine::Scene& _scene) {
     _scene.Build([&_scene]() -> engine::GameObject* {
         engine::GameObject* hub = BuildHubObject(_scene);
         BuildWorld(_scene);
+        BindMainCamera(_scene);
         engine::GameObject* canvas = BuildMainCanvas(_scene);
+        BuildJoystickUI(canvas);
         BuildScreenLayers(_scene, canvas);
         BuildOverlays(_scene, canvas);
         BuildDebugCanvas(_scene);

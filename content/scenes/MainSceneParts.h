@@ -10,6 +10,8 @@ namespace content {
 engine::GameObject* BuildHubObject(engine::Scene& _scene);
 // Camera, light, sea and the player.
 void BuildWorld(engine::Scene& _scene);
+// The camera's follow of the player.
+void BindMainCamera(engine::Scene& _scene);
 // The main canvas "Canvas": the in-game display, notice slots, day text and ring gauge, the screen
 // layers, the blocking backgrounds, the red alert and the loading overlay.
 engine::GameObject* BuildMainCanvas(engine::Scene& _scene);
@@ -24,6 +26,8 @@ void WireMainScene(engine::Scene& _scene, engine::GameObject* _hubObj);
 namespace names {
 inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kMainCamera = "Main Camera";
+inline constexpr const char* kJoystick = "Canvas/Joystick";
 inline constexpr const char* kNoticeSlots = "Canvas/ConstPos";
 inline constexpr int kNoticeSlotCount = 13;
 } // namespace names
