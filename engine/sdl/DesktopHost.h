@@ -11,8 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/app/App.h"
-#include "engine/sdl/InputCollector.h"
-#include "engine/sdl/InputScript.h"
+#include "engine/input/InputCollector.h"
+#include "engine/input/InputScript.h"
 #include "engine/sdl/Letterbox.h"
 
 union SDL_Event;

@@ -1,8 +1,8 @@
-#include "engine/sdl/InputCollector.h"
+#include "engine/input/InputCollector.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 InputCollector::TrackedTouch* InputCollector::FindTouch(int fingerId) {
     for (auto& t : m_touches)
@@ -100,4 +100,4 @@ InputFrame InputCollector::NextFrame() {
     return f;
 }
 
-} // namespace engine::sdl
+} // namespace engine

@@ -1,11 +1,11 @@
-#include "engine/sdl/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -146,4 +146,4 @@ void InputScript::Add(const ScriptCommand& c) {
     m_commands.insert(it, c);
 }
 
-} // namespace engine::sdl
+} // namespace engine

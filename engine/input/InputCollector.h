@@ -9,7 +9,7 @@
 
 #include "engine/input/Input.h"
 
-namespace engine::sdl {
+namespace engine {
 
 class InputCollector {
 public:
@@ -49,4 +49,4 @@ private:
     glm::vec2 m_mouse{0.0f};
 };
 
-} // namespace engine::sdl
+} // namespace engine

@@ -14,7 +14,7 @@
 
 #include "engine/input/Input.h"
 
-namespace engine::sdl {
+namespace engine {
 
 struct ScriptCommand {
     enum class Kind {
@@ -57,4 +57,4 @@ private:
     std::vector<ScriptCommand> m_commands; // sorted by frame, stable
 };
 
-} // namespace engine::sdl
+} // namespace engine

@@ -1,11 +1,12 @@
-// Window events to per-frame input, scripted input, and window-to-render mapping.
+// Host events to per-frame input, and scripted input.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/InputCollector.h"
-#include "engine/sdl/InputScript.h"
-#include "engine/sdl/Letterbox.h"
+#include <algorithm>
 
-namespace engine::sdl {
+#include "engine/input/InputCollector.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
 namespace {
 
 bool Held(const InputFrame& f, KeyCode k) {
@@ -138,41 +139,5 @@ TEST(InputScript, RejectsBadLinesNamingThem) {
     }
 }
 
-TEST(Letterbox, FitsThePortraitFrameWithBars) {
-    // A landscape window: bars left and right.
-    Letterbox lb = Letterbox::Fit(1600, 900, 750, 1334);
-    EXPECT_NEAR(lb.height, 900.0f, 1e-3f);
-    EXPECT_NEAR(lb.width, 750.0f * 900.0f / 1334.0f, 1e-3f);
-    EXPECT_NEAR(lb.x, (1600.0f - lb.width) / 2.0f, 1e-3f);
-    EXPECT_NEAR(lb.y, 0.0f, 1e-3f);
-    // A tall window: bars top and bottom.
-    lb = Letterbox::Fit(375, 1000, 750, 1334);
-    EXPECT_NEAR(lb.scale, 0.5f, 1e-6f);
-    EXPECT_NEAR(lb.y, (1000.0f - 667.0f) / 2.0f, 1e-3f);
-}
-
-TEST(Letterbox, MapsWindowPointsToRenderPixelsFromTheLowerLeft) {
-    const Letterbox lb = Letterbox::Fit(375, 1000, 750, 1334); // scale 0.5, 166.5 px bars
-    const glm::vec2 topLeft = lb.WindowToRender({0.0f, lb.y});
-    EXPECT_NEAR(topLeft.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(topLeft.y, 1334.0f, 1e-3f);
-    const glm::vec2 centre = lb.WindowToRender({187.5f, 500.0f});
-    EXPECT_NEAR(centre.x, 375.0f, 1e-3f);
-    EXPECT_NEAR(centre.y, 667.0f, 1e-3f);
-    // Points on the bars land on the nearest edge.
-    EXPECT_NEAR(lb.WindowToRender({100.0f, 5.0f}).y, 1334.0f, 1e-3f);
-    EXPECT_NEAR(lb.WindowToRender({100.0f, 995.0f}).y, 0.0f, 1e-3f);
-    EXPECT_FALSE(lb.Contains({100.0f, 5.0f}));
-    EXPECT_NEAR(static_cast<float>(lb.GlY(1000)), 166.5f, 1.0f);
-}
-
-TEST(Letterbox, WindowFitsTheDisplay) {
-    const glm::ivec2 small = FitWindowToDisplay(1366, 768, 750, 1334);
-    EXPECT_LE(small.y, 768);
-    EXPECT_NEAR(static_cast<float>(small.x) / static_cast<float>(small.y), 750.0f / 1334.0f, 0.01f);
-    const glm::ivec2 big = FitWindowToDisplay(3840, 2160, 750, 1334);
-    EXPECT_EQ(big, glm::ivec2(750, 1334)) << "never larger than the render size";
-}
-
 } // namespace
-} // namespace engine::sdl
+} // namespace engine
