@@ -4,60 +4,86 @@
 
 namespace engine {
 
+namespace {
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+} // namespace
+
 InputCollector::TrackedTouch* InputCollector::FindTouch(int fingerId) {
     for (auto& t : m_touches)
-        if (t.fingerId == fingerId && !t.ending) return &t;
+        if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
 
+const InputCollector::TrackedTouch* InputCollector::FindTouch(int fingerId) const {
+    return const_cast<InputCollector*>(this)->FindTouch(fingerId);
+}
+
 bool InputCollector::IsTouching(int fingerId) const {
-    return std::any_of(m_touches.begin(), m_touches.end(),
-                       [&](const TrackedTouch& t) { return t.fingerId == fingerId && !t.ending; });
+    const TrackedTouch* t = FindTouch(fingerId);
+    return t && (!t->ending || t->downAgain);
 }
 
 void InputCollector::TouchDown(int fingerId, const glm::vec2& pos) {
+    if (fingerId == 0) m_mouse = pos;
     if (TrackedTouch* t = FindTouch(fingerId)) {
-        t->pos = pos; // a second down without an up: treat as a move
+        if (t->ending)
+            t->downAgain = pos; // the lift must be seen first; this press begins in the frame after
+        else
+            t->pos = pos; // a second down without an up: a move
         return;
     }
-    // A finger that lifted since the last frame must show its end first; a press this quick is dropped.
-    for (const auto& t : m_touches)
-        if (t.fingerId == fingerId && t.ending) return;
     TrackedTouch t;
     t.fingerId = fingerId;
     t.pos = t.prev = pos;
     t.began = true;
     m_touches.push_back(t);
-    if (fingerId == 0) m_mouse = pos;
 }
 
 void InputCollector::TouchMove(int fingerId, const glm::vec2& pos) {
     if (fingerId == 0) m_mouse = pos;
-    if (TrackedTouch* t = FindTouch(fingerId)) t->pos = pos;
+    TrackedTouch* t = FindTouch(fingerId);
+    if (!t) return;
+    if (t->downAgain)
+        t->downAgain = pos;
+    else if (!t->ending)
+        t->pos = pos;
 }
 
 void InputCollector::TouchUp(int fingerId) {
-    if (TrackedTouch* t = FindTouch(fingerId)) t->ending = true;
+    TrackedTouch* t = FindTouch(fingerId);
+    if (!t) return;
+    if (t->downAgain)
+        t->downAgain.reset(); // pressed and lifted again before a frame: a tap too quick to show
+    else
+        t->ending = true;
 }
 
 void InputCollector::CancelAll() {
     for (auto& t : m_touches) {
         t.ending = true;
         t.canceled = true;
+        t.downAgain.reset();
     }
 }
 
 void InputCollector::KeyDown(KeyCode key) {
     if (key == KeyCode::None) return;
     std::erase(m_releaseNext, key);
-    if (std::find(m_held.begin(), m_held.end(), key) == m_held.end()) m_held.push_back(key);
+    if (Contains(m_held, key)) return;
+    m_held.push_back(key);
+    m_unseen.push_back(key);
 }
 
 void InputCollector::KeyUp(KeyCode key) {
-    if (std::find(m_held.begin(), m_held.end(), key) == m_held.end()) return;
-    // Released before the frame saw it: keep it for this frame, drop it after.
-    if (std::find(m_releaseNext.begin(), m_releaseNext.end(), key) == m_releaseNext.end())
-        m_releaseNext.push_back(key);
+    if (!Contains(m_held, key)) return;
+    if (Contains(m_unseen, key)) {
+        // Released before a frame saw it: held for the next frame, up after.
+        if (!Contains(m_releaseNext, key)) m_releaseNext.push_back(key);
+        return;
+    }
+    std::erase(m_held, key);
 }
 
 InputFrame InputCollector::NextFrame() {
@@ -66,6 +92,7 @@ InputFrame InputCollector::NextFrame() {
     for (KeyCode k : m_releaseNext)
         std::erase(m_held, k);
     m_releaseNext.clear();
+    m_unseen.clear();
     f.text = std::move(m_text);
     m_text.clear();
     f.backspace = m_backspace;
@@ -87,6 +114,13 @@ InputFrame InputCollector::NextFrame() {
             keep.push_back(t);
         } else if (t.ending) {
             out.phase = t.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            if (t.downAgain) {
+                TrackedTouch again;
+                again.fingerId = t.fingerId;
+                again.pos = again.prev = *t.downAgain;
+                again.began = true;
+                keep.push_back(again);
+            }
         } else {
             out.phase = out.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
             t.prev = t.pos;

@@ -1,7 +1,12 @@
 #pragma once
-// Gathers window events (or scripted ones) between frames into the engine's per-frame input.
-// A press and release inside one frame still shows as held for that frame, so quick taps and
-// key presses are never lost.
+// Gathers host events (window events, scripted or test input) between frames into the engine's
+// per-frame input. Both hosts feed this one collector, so a touch has the same phases everywhere:
+//   a finger's first frame is Began (its delta zero), then Moved or Stationary, then one Ended
+//   (Canceled after CancelAll) frame, after which it is gone.
+// Nothing between two frames is lost: a press and release inside one frame shows as Began, then Ended;
+// a finger pressed again before its Ended was seen begins anew in the frame after; a key pressed and
+// released inside one frame is held for that frame. fingerId 0 is the mouse.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +18,7 @@ namespace engine {
 
 class InputCollector {
 public:
-    // Touch positions are render pixels from the lower-left. fingerId 0 is the mouse.
+    // Touch positions are render pixels from the lower-left.
     void TouchDown(int fingerId, const glm::vec2& pos);
     void TouchMove(int fingerId, const glm::vec2& pos);
     void TouchUp(int fingerId);
@@ -25,6 +30,7 @@ public:
     void Text(const std::string& utf8) { m_text += utf8; }
     void Backspace() { m_backspace = true; }
 
+    // Down and not yet lifted.
     bool IsTouching(int fingerId) const;
 
     // The input of the frame about to run; advances touch phases and key edges.
@@ -38,12 +44,15 @@ private:
         bool began = false;
         bool ending = false;
         bool canceled = false;
+        std::optional<glm::vec2> downAgain; // pressed again before the end was seen
     };
     TrackedTouch* FindTouch(int fingerId);
+    const TrackedTouch* FindTouch(int fingerId) const;
 
     std::vector<TrackedTouch> m_touches;
     std::vector<KeyCode> m_held;
-    std::vector<KeyCode> m_releaseNext;
+    std::vector<KeyCode> m_unseen;      // went down since the last frame
+    std::vector<KeyCode> m_releaseNext; // released before a frame saw them held
     std::string m_text;
     bool m_backspace = false;
     glm::vec2 m_mouse{0.0f};
