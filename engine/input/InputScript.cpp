@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,16 @@ template <class T> bool ParseNumber(std::string_view w, T& out) {
 
 bool ParsePoint(std::string_view& rest, glm::vec2& out) {
     return ParseNumber(NextWord(rest), out.x) && ParseNumber(NextWord(rest), out.y);
+}
+
+// An optional trailing finger id; absent means the mouse (0). A word that is no number is left for the
+// caller to report as unexpected text.
+bool ParseFinger(std::string_view& rest, int& out) {
+    std::string_view peek = rest;
+    const std::string_view w = NextWord(peek);
+    if (w.empty() || !(w.front() == '-' || (w.front() >= '0' && w.front() <= '9'))) return true;
+    rest = peek;
+    return ParseNumber(w, out) && out >= 0 && out <= InputScript::kMaxFinger;
 }
 
 } // namespace
@@ -83,11 +95,39 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
         if (!ParseNumber(NextWord(rest), c.frame) || c.frame < 0) return fail("expected a frame number");
         const std::string_view verb = NextWord(rest);
         using K = ScriptCommand::Kind;
-        if (verb == "down" || verb == "move" || verb == "tap" || verb == "click") {
-            c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : verb == "tap" ? K::Tap : K::Click;
+        if (verb == "down" || verb == "move" || verb == "tap") {
+            c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Tap;
+            if (!ParsePoint(rest, c.point)) return fail("expected X Y");
+            if (!ParseFinger(rest, c.finger)) return fail("expected a finger id from 0 to 31");
+        } else if (verb == "click") {
+            c.kind = K::Click;
             if (!ParsePoint(rest, c.point)) return fail("expected X Y");
         } else if (verb == "up") {
             c.kind = K::Up;
+            if (!ParseFinger(rest, c.finger)) return fail("expected a finger id from 0 to 31");
+        } else if (verb == "drag") {
+            glm::vec2 from, to;
+            int frames = 0;
+            if (!ParsePoint(rest, from) || !ParsePoint(rest, to)) return fail("expected X0 Y0 X1 Y1 FRAMES");
+            if (!ParseNumber(NextWord(rest), frames) || frames < 1 || frames > 100000)
+                return fail("expected a frame count of at least 1");
+            if (!ParseFinger(rest, c.finger)) return fail("expected a finger id from 0 to 31");
+            if (!Trim(rest).empty()) return fail("unexpected text after the command");
+            // Spelled out here, so the frames the touch sees are plain in commands().
+            ScriptCommand step = c;
+            step.kind = K::Down;
+            step.point = from;
+            parsed.push_back(step);
+            step.kind = K::Move;
+            for (int i = 1; i <= frames; ++i) {
+                step.frame = c.frame + i;
+                step.point = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+                parsed.push_back(step);
+            }
+            step.kind = K::Up;
+            step.frame = c.frame + frames + 1;
+            parsed.push_back(step);
+            continue;
         } else if (verb == "hold" || verb == "release" || verb == "press") {
             c.kind = verb == "hold" ? K::Hold : verb == "release" ? K::Release : K::Press;
             c.key = KeyFromName(NextWord(rest));
@@ -144,6 +184,62 @@ void InputScript::Add(const ScriptCommand& c) {
     auto it = std::upper_bound(m_commands.begin(), m_commands.end(), c.frame,
                                [](int f, const ScriptCommand& x) { return f < x.frame; });
     m_commands.insert(it, c);
+}
+
+std::vector<const ScriptCommand*> InputScript::Feed(int frame, InputCollector& input,
+                                                    const LocatePath& locate) const {
+    using K = ScriptCommand::Kind;
+    std::vector<const ScriptCommand*> forHost;
+    for (const ScriptCommand* c : CommandsAt(frame)) {
+        switch (c->kind) {
+        case K::Down:
+            input.TouchDown(c->finger, c->point);
+            break;
+        case K::Move:
+            input.TouchMove(c->finger, c->point);
+            break;
+        case K::Up:
+            input.TouchUp(c->finger);
+            break;
+        case K::Tap:
+            input.TouchDown(c->finger, c->point);
+            input.TouchUp(c->finger);
+            break;
+        case K::TapPath: {
+            glm::vec2 at;
+            if (locate && locate(c->arg, at)) {
+                input.TouchDown(0, at);
+                input.TouchUp(0);
+            } else {
+                Log::Warn("script: nothing to tap at " + c->arg);
+            }
+            break;
+        }
+        case K::Hold:
+            input.KeyDown(c->key);
+            break;
+        case K::Release:
+            input.KeyUp(c->key);
+            break;
+        case K::Press:
+            input.KeyDown(c->key);
+            input.KeyUp(c->key);
+            break;
+        case K::Text:
+            input.Text(c->arg);
+            break;
+        case K::Backspace:
+            input.Backspace();
+            break;
+        case K::Click:
+        case K::Screenshot:
+        case K::WindowShot:
+        case K::Quit:
+            forHost.push_back(c);
+            break;
+        }
+    }
+    return forHost;
 }
 
 } // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
-// Scripted input for unattended runs (render tests, benchmarks, demos). One command a line:
-//   <frame> down X Y | move X Y | up | tap X Y | tap-path Canvas/Path | click WX WY | hold KEY | release KEY
-//   | press KEY | text UTF-8... | backspace | screenshot FILE | window-shot FILE | quit
-// (screenshot: the rendered frame; window-shot: the window as shown, bars included; click: a real mouse
-// click at window coordinates from the top-left, through the window's events and the letterbox)
-// Frames count from 0; points are render pixels from the lower-left; '#' starts a comment.
+// Scripted input for unattended runs (render tests, scripted headless play, demos). One command a line:
+//   <frame> down X Y [FINGER] | move X Y [FINGER] | up [FINGER] | tap X Y [FINGER] | tap-path Canvas/Path
+//   | drag X0 Y0 X1 Y1 FRAMES [FINGER] | click WX WY | hold KEY | release KEY | press KEY | text UTF-8...
+//   | backspace | screenshot FILE | window-shot FILE | quit
+// Frames count from 0; points are render pixels from the lower-left; FINGER is a touch id (default 0, the
+// mouse); '#' starts a comment. drag is down at its frame, one move a frame to the end point over FRAMES
+// frames, and up in the frame after. screenshot (the rendered frame), window-shot (the window as shown)
+// and click (a real mouse click at window coordinates from the top-left) are for the desktop host.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputCollector.h"
 
 namespace engine {
 
@@ -36,13 +40,14 @@ struct ScriptCommand {
     int frame = 0;
     Kind kind = Kind::Quit;
     glm::vec2 point{0.0f};
+    int finger = 0;
     KeyCode key = KeyCode::None;
     std::string arg; // text, path or file
 };
 
 class InputScript {
 public:
-    // False with a message naming the line on the first bad line; nothing is kept then.
+    // False with a message naming the first bad line; the script is then left as it was.
     bool Parse(std::string_view text, std::string& error);
     bool Load(const std::filesystem::path& file, std::string& error);
 
@@ -51,7 +56,14 @@ public:
     int LastFrame() const;
     void Add(const ScriptCommand& c);
 
+    // The screen centre of the UI element at a scene path, for tap-path; false when absent or hidden.
+    using LocatePath = std::function<bool(const std::string& path, glm::vec2& screen)>;
+    // Feeds the frame's input commands into the collector in script order and returns the rest
+    // (screenshot, window-shot, click, quit) for the host to carry out.
+    std::vector<const ScriptCommand*> Feed(int frame, InputCollector& input, const LocatePath& locate) const;
+
     static KeyCode KeyFromName(std::string_view name);
+    static constexpr int kMaxFinger = 31;
 
 private:
     std::vector<ScriptCommand> m_commands; // sorted by frame, stable

@@ -220,49 +220,16 @@ void DesktopHost::PumpEvents() {
 }
 
 void DesktopHost::ApplyScript() {
+    const auto locate = [this](const std::string& path, glm::vec2& at) {
+        GameObject* obj = m_app.scene() ? m_app.scene()->Find(path) : nullptr;
+        Rect r;
+        if (!obj || !obj->activeInHierarchy() || !ui::ScreenRect(obj->rectTransform(), r)) return false;
+        at = r.center();
+        return true;
+    };
     using K = ScriptCommand::Kind;
-    for (const ScriptCommand* c : m_script.CommandsAt(m_frame)) {
+    for (const ScriptCommand* c : m_script.Feed(m_frame, m_input, locate)) {
         switch (c->kind) {
-        case K::Down:
-            m_input.TouchDown(0, c->point);
-            break;
-        case K::Move:
-            m_input.TouchMove(0, c->point);
-            break;
-        case K::Up:
-            m_input.TouchUp(0);
-            break;
-        case K::Tap:
-            m_input.TouchDown(0, c->point);
-            m_input.TouchUp(0);
-            break;
-        case K::TapPath: {
-            GameObject* obj = m_app.scene() ? m_app.scene()->Find(c->arg) : nullptr;
-            Rect r;
-            if (obj && obj->activeInHierarchy() && ui::ScreenRect(obj->rectTransform(), r)) {
-                m_input.TouchDown(0, r.center());
-                m_input.TouchUp(0);
-            } else {
-                Log::Warn("script: nothing to tap at " + c->arg);
-            }
-            break;
-        }
-        case K::Hold:
-            m_input.KeyDown(c->key);
-            break;
-        case K::Release:
-            m_input.KeyUp(c->key);
-            break;
-        case K::Press:
-            m_input.KeyDown(c->key);
-            m_input.KeyUp(c->key);
-            break;
-        case K::Text:
-            m_input.Text(c->arg);
-            break;
-        case K::Backspace:
-            m_input.Backspace();
-            break;
         case K::Screenshot:
             m_pendingShots.push_back(c->arg);
             break;
@@ -285,6 +252,8 @@ void DesktopHost::ApplyScript() {
             break;
         case K::Quit:
             m_quit = true;
+            break;
+        default:
             break;
         }
     }

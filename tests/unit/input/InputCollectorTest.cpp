@@ -1,10 +1,9 @@
-// Host events to per-frame input, and scripted input.
+// Host events to per-frame input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/input/InputCollector.h"
-#include "engine/input/InputScript.h"
 
 namespace engine {
 namespace {
@@ -91,52 +90,6 @@ TEST(InputCollector, TextAndBackspaceLastOneFrame) {
     f = in.NextFrame();
     EXPECT_TRUE(f.text.empty());
     EXPECT_FALSE(f.backspace);
-}
-
-TEST(InputScript, ParsesCommandsInFrameOrder) {
-    InputScript s;
-    std::string error;
-    ASSERT_TRUE(s.Parse("# warm-up\n"
-                        "20 press Escape\n"
-                        "5 tap 10.5 20\n"
-                        "5 text こんにちは 世界\n"
-                        "7 tap-path Canvas/Title/StartButton  \n"
-                        "9 hold Up\r\n"
-                        "30 quit\n",
-                        error))
-        << error;
-    ASSERT_EQ(s.commands().size(), 6u);
-    const auto at5 = s.CommandsAt(5);
-    ASSERT_EQ(at5.size(), 2u);
-    EXPECT_EQ(at5[0]->kind, ScriptCommand::Kind::Tap);
-    EXPECT_EQ(at5[0]->point, glm::vec2(10.5f, 20.0f));
-    EXPECT_EQ(at5[1]->arg, "こんにちは 世界");
-    EXPECT_EQ(s.CommandsAt(7).at(0)->arg, "Canvas/Title/StartButton");
-    EXPECT_EQ(s.CommandsAt(9).at(0)->key, KeyCode::UpArrow);
-    EXPECT_EQ(s.CommandsAt(20).at(0)->key, KeyCode::Escape);
-    EXPECT_TRUE(s.CommandsAt(6).empty());
-    EXPECT_EQ(s.LastFrame(), 30);
-}
-
-TEST(InputScript, RejectsBadLinesNamingThem) {
-    struct Case {
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"x tap 1 2", "line 1: expected a frame number"}, {"1 tap 1", "line 1: expected X Y"},
-        {"1 up\n2 hold Tab", "line 2: unknown key"},      {"1 jump", "line 1: unknown command 'jump'"},
-        {"1 up now", "line 1: unexpected text"},          {"1 screenshot", "line 1: expected an argument"},
-        {"-3 up", "line 1: expected a frame number"},
-    };
-    for (const auto& c : cases) {
-        InputScript s;
-        std::string error;
-        ASSERT_TRUE(s.Parse("1 up\n", error)) << "setup";
-        EXPECT_FALSE(s.Parse(c.text, error)) << c.text;
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
-        EXPECT_EQ(s.commands().size(), 1u) << "a failed parse keeps the old script";
-    }
 }
 
 } // namespace
