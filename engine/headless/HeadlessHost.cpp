@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/app/SceneManager.h"
+#include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -24,37 +25,7 @@ HeadlessHost::~HeadlessHost() = default;
 
 Scene& HeadlessHost::scene() const { return *m_app.scene(); }
 
-InputFrame HeadlessHost::NextInput() {
-    InputFrame f;
-    f.keysHeld = m_held;
-    for (KeyCode k : m_releaseNext) std::erase(m_held, k);
-    m_releaseNext.clear();
-    f.text = std::move(m_text);
-    m_text.clear();
-    if (m_touchActive || m_touchEnding) {
-        Touch t;
-        t.fingerId = 0;
-        t.position = m_touchPos;
-        t.deltaPosition = m_touchPos - m_touchPrev;
-        if (m_touchEnding)
-            t.phase = TouchPhase::Ended;
-        else if (m_touchBegan)
-            t.phase = TouchPhase::Began;
-        else
-            t.phase = t.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
-        f.touches.push_back(t);
-        m_touchBegan = false;
-        m_touchPrev = m_touchPos;
-        if (m_touchEnding) {
-            m_touchEnding = false;
-            m_touchActive = false;
-        }
-    }
-    f.mousePosition = m_touchPos;
-    return f;
-}
-
-void HeadlessHost::Frame(float seconds) { m_app.Frame(seconds, NextInput()); }
+void HeadlessHost::Frame(float seconds) { m_app.Frame(seconds, m_input.NextFrame()); }
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) Frame(m_frameTime);
@@ -76,36 +47,25 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
-void HeadlessHost::HoldKey(KeyCode key) {
-    if (std::find(m_held.begin(), m_held.end(), key) == m_held.end()) m_held.push_back(key);
-}
-
-void HeadlessHost::ReleaseKey(KeyCode key) { std::erase(m_held, key); }
+void HeadlessHost::HoldKey(KeyCode key) { m_input.KeyDown(key); }
+void HeadlessHost::ReleaseKey(KeyCode key) { m_input.KeyUp(key); }
 
 void HeadlessHost::PressKey(KeyCode key) {
-    HoldKey(key);
-    m_releaseNext.push_back(key);
+    m_input.KeyDown(key);
+    m_input.KeyUp(key);
 }
 
-void HeadlessHost::TypeText(const std::string& utf8) { m_text += utf8; }
+void HeadlessHost::TypeText(const std::string& utf8) { m_input.Text(utf8); }
+void HeadlessHost::Backspace() { m_input.Backspace(); }
 
-void HeadlessHost::TouchDown(const glm::vec2& screen) {
-    m_touchActive = true;
-    m_touchBegan = true;
-    m_touchEnding = false;
-    m_touchPos = m_touchPrev = screen;
-}
+void HeadlessHost::TouchDown(int fingerId, const glm::vec2& screen) { m_input.TouchDown(fingerId, screen); }
+void HeadlessHost::TouchMove(int fingerId, const glm::vec2& screen) { m_input.TouchMove(fingerId, screen); }
+void HeadlessHost::TouchUp(int fingerId) { m_input.TouchUp(fingerId); }
 
-void HeadlessHost::TouchMove(const glm::vec2& screen) { m_touchPos = screen; }
-
-void HeadlessHost::TouchUp() {
-    if (m_touchActive) m_touchEnding = true;
-}
-
-void HeadlessHost::TapAt(const glm::vec2& screen) {
-    TouchDown(screen);
+void HeadlessHost::TapAt(const glm::vec2& screen, int fingerId) {
+    TouchDown(fingerId, screen);
     Step(1);
-    TouchUp();
+    TouchUp(fingerId);
     Step(1);
 }
 
@@ -129,19 +89,39 @@ bool HeadlessHost::Tap(const std::string& path) {
     return true;
 }
 
-bool HeadlessHost::Drag(const std::string& path, const glm::vec2& delta, int frames) {
+bool HeadlessHost::Drag(const std::string& path, const glm::vec2& delta, int frames, int fingerId) {
     glm::vec2 c;
     if (!ScreenCenterOf(path, c)) return false;
     frames = std::max(1, frames);
-    TouchDown(c);
+    TouchDown(fingerId, c);
     Step(1);
     for (int i = 1; i <= frames; ++i) {
-        TouchMove(c + delta * (static_cast<float>(i) / static_cast<float>(frames)));
+        TouchMove(fingerId, c + delta * (static_cast<float>(i) / static_cast<float>(frames)));
         Step(1);
     }
-    TouchUp();
+    TouchUp(fingerId);
     Step(1);
     return true;
+}
+
+int HeadlessHost::PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after) {
+    const auto locate = [this](const std::string& path, glm::vec2& at) { return ScreenCenterOf(path, at); };
+    for (int frame = 0; frame < frames; ++frame) {
+        bool quit = false;
+        for (const ScriptCommand* c : script.Feed(frame, m_input, locate)) {
+            if (c->kind == ScriptCommand::Kind::Quit)
+                quit = true;
+            else
+                Log::Info("script frame " + std::to_string(frame) + ": '" +
+                          (c->kind == ScriptCommand::Kind::Click ? std::string("click") : c->arg) +
+                          "' needs a window; skipped without a window");
+        }
+        // The desktop host stops before the frame in which the script quits; so does this one.
+        if (quit) return frame;
+        Step(1);
+        if (after) after(frame);
+    }
+    return frames;
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputCollector.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
@@ -34,40 +36,46 @@ public:
     // Steps until pred holds (checked before each frame); false when maxFrames ran out.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames);
 
+    // Input goes through the collector the desktop host uses, so touches and keys have the same phases
+    // and edges in both hosts; everything fed between two frames reaches the next one. Tests may drive
+    // the collector directly.
+    InputCollector& input() { return m_input; }
+
     // Keys held until released.
     void HoldKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     // Down for one frame, then up in the next.
     void PressKey(KeyCode key);
     void TypeText(const std::string& utf8);
+    void Backspace();
 
-    // Touch 0 (the mouse) at a screen point in pixels from the lower-left.
-    void TouchDown(const glm::vec2& screen);
-    void TouchMove(const glm::vec2& screen);
-    void TouchUp();
-    void TapAt(const glm::vec2& screen);
+    // Fingers by id (0 is the mouse) at screen points in pixels from the lower-left.
+    void TouchDown(int fingerId, const glm::vec2& screen);
+    void TouchMove(int fingerId, const glm::vec2& screen);
+    void TouchUp(int fingerId);
+    void TouchDown(const glm::vec2& screen) { TouchDown(0, screen); }
+    void TouchMove(const glm::vec2& screen) { TouchMove(0, screen); }
+    void TouchUp() { TouchUp(0); }
+    // Down for one frame, up in the next (two frames).
+    void TapAt(const glm::vec2& screen, int fingerId = 0);
     // Taps the centre of the UI element at that scene path; false when it is missing or inactive.
     bool Tap(const std::string& path);
     // Presses on the element, moves by delta (pixels) over `frames` frames and releases.
-    bool Drag(const std::string& path, const glm::vec2& delta, int frames = 6);
+    bool Drag(const std::string& path, const glm::vec2& delta, int frames = 6, int fingerId = 0);
     // Centre of a UI element on screen, in pixels; false when it cannot be found.
     bool ScreenCenterOf(const std::string& path, glm::vec2& out) const;
+
+    // Plays `frames` frames of a script, its frame 0 being the next frame, or fewer when it quits.
+    // screenshot, window-shot and click need a window: each is logged and skipped. `after` runs after
+    // every frame with the script's frame number. Returns the frames run.
+    int PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after = {});
 
     GameObject* Find(const std::string& path) const;
 
 private:
-    InputFrame NextInput();
-
     App m_app;
     float m_frameTime;
-    std::vector<KeyCode> m_held;
-    std::vector<KeyCode> m_releaseNext;
-    std::string m_text;
-    bool m_touchActive = false;
-    bool m_touchEnding = false;
-    bool m_touchBegan = false;
-    glm::vec2 m_touchPos{0.0f};
-    glm::vec2 m_touchPrev{0.0f};
+    InputCollector m_input;
 };
 
 } // namespace engine

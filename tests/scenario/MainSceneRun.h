@@ -1,10 +1,16 @@
 #pragma once
-// The real main scene, headless, with a save file of its own and helpers to follow a run start.
+// The real main scene, headless, with a save file of its own, the game's random source seeded, and
+// helpers to follow a run start and to touch the screen with any number of fingers.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -16,8 +22,10 @@
 class MainSceneRun {
 public:
     static constexpr float kFrame = 0.05f;
+    static constexpr uint32_t kSeed = 12345u;
 
-    MainSceneRun() : m_logWasOn(engine::Log::IsEnabled()), host("MainScene", kFrame) {
+    explicit MainSceneRun(uint32_t _seed = kSeed)
+        : m_logWasOn(engine::Log::IsEnabled()), m_seeded(Seed(_seed)), host("MainScene", kFrame) {
         hub = GameCommonManager::GetInstance();
     }
     ~MainSceneRun() { engine::Log::SetEnabled(m_logWasOn); }
@@ -45,6 +53,28 @@ public:
         return hub->m_startStep >= _step;
     }
 
+    // Fingers by id (0 is the mouse) at screen pixels from the lower-left, through the collector the
+    // desktop host uses; each takes effect in the next frame. host.input() has the whole collector.
+    void Press(int _finger, const glm::vec2& _screen) { host.TouchDown(_finger, _screen); }
+    void Move(int _finger, const glm::vec2& _screen) { host.TouchMove(_finger, _screen); }
+    void Release(int _finger) { host.TouchUp(_finger); }
+    // The centre of a UI element on screen; fails the test when it is missing or hidden.
+    glm::vec2 CenterOf(const std::string& _path) const {
+        glm::vec2 at{-1.0f};
+        EXPECT_TRUE(host.ScreenCenterOf(_path, at)) << "no visible " << _path;
+        return at;
+    }
+    // Plays input script lines (the --script format) from the next frame; _frames defaults to one past
+    // the script's last command. False (with the parse error) on a bad line.
+    bool PlayScript(const std::string& _lines, int _frames = -1, const std::function<void(int)>& _after = {}) {
+        engine::InputScript script;
+        std::string error;
+        EXPECT_TRUE(script.Parse(_lines, error)) << error;
+        if (!error.empty()) return false;
+        host.PlayScript(script, _frames >= 0 ? _frames : script.LastFrame() + 1, _after);
+        return true;
+    }
+
     // A run start through to the first tutorial, answered.
     bool StartRunAndAnswerTutorial() {
         hub->StartGame();
@@ -53,7 +83,13 @@ public:
         return host.Tap("Canvas/Tutorial_HP/OK");
     }
 
+    static bool Seed(uint32_t _seed) {
+        engine::Random::Seed(_seed);
+        return true;
+    }
+
     bool m_logWasOn;
+    bool m_seeded;
     TempSaveStore save;
     engine::HeadlessHost host;
     GameCommonManager* hub = nullptr;
