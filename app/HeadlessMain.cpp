@@ -1,29 +1,244 @@
-// Runs the game without a window and reports what happened. On the main scene it starts a run as the
-// title's start touch would, answers the first tutorial and plays on, then reports the day clock.
+// Runs the game without a window and reports what happened. On the main scene without a script it starts
+// a run as the title's start touch would, answers the first tutorial and plays on, then reports the day
+// clock. With --script it plays the scripted input instead and prints a timeline: the same script, seed
+// and frame time give the same timeline, line for line.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/app/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/time/Time.h"
+#include "game/core/save/SaveLoad.h"
 #include "game/hub/GameCommonManager.h"
-#include "game/screens/OpeningScene.h"
 
 namespace {
 
-int RunOtherScene(const std::string& _sceneName, float _seconds) {
-    engine::HeadlessHost host(_sceneName);
-    host.StepSeconds(_seconds);
+struct Options {
+    std::string scene = "MainScene";
+    float seconds = -1.0f; // -1: the default of the run
+    std::string script;
+    int frames = -1; // -1: a second past the script's last command
+    uint32_t seed = 12345u;
+    float frameTime = 1.0f / 30.0f;
+};
+
+// A run without a window plays on an empty save of its own: the player's save is left alone, and every
+// run starts from the same state, so a script replays exactly.
+class ScratchSave {
+public:
+    ScratchSave() {
+        std::string dir = (std::filesystem::temp_directory_path() / "driftblade-headless-XXXXXX").string();
+        if (!mkdtemp(dir.data())) {
+            std::fprintf(stderr, "driftblade_headless: no temporary folder for the save\n");
+            return;
+        }
+        m_dir = dir;
+        m_store = std::make_unique<engine::SaveStore>(m_dir / "someFile");
+        m_store->Load();
+        SaveLoad::SetStore(m_store.get());
+    }
+    ~ScratchSave() {
+        SaveLoad::SetStore(nullptr);
+        m_store.reset();
+        std::error_code ec;
+        if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+    }
+    ScratchSave(const ScratchSave&) = delete;
+    ScratchSave& operator=(const ScratchSave&) = delete;
+    bool ok() const { return m_store != nullptr; }
+
+private:
+    std::filesystem::path m_dir;
+    std::unique_ptr<engine::SaveStore> m_store;
+};
+
+void PrintUsage() {
+    std::puts(
+        "usage: driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
+        "                           [--frames N] [--seed N] [--fixed-dt SECONDS]\n"
+        "  SCENE, --scene  scene to run (default MainScene)\n"
+        "  SECONDS         game time to play without a script (MainScene 110, others 5)\n"
+        "  --script        scripted input, as the desktop's --script; prints a timeline of the run\n"
+        "  --frames        with --script: frames to run (default: one second past its last command)\n"
+        "  --seed          seed of the game's random source (default 12345)\n"
+        "  --fixed-dt      seconds of game time per frame (default 1/30)\n"
+        "screenshot, window-shot and click need a window: they are logged and skipped. Every run plays on an\n"
+        "empty save in a temporary folder; the player's save is not read or written.");
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", argv[i]);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto number = [&](double& out, const char* what) {
+            const char* v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            out = std::strtod(v, &end);
+            if (end == v || *end != '\0' || !std::isfinite(out)) {
+                std::fprintf(stderr, "%s expects %s\n", argv[i - 1], what);
+                return false;
+            }
+            return true;
+        };
+        double n = 0.0;
+        if (a == "--help" || a == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else if (a == "--scene") {
+            const char* v = value();
+            if (!v) return false;
+            o.scene = v;
+        } else if (a == "--seconds") {
+            if (!number(n, "seconds")) return false;
+            if (n <= 0.0) {
+                std::fprintf(stderr, "--seconds expects a positive time\n");
+                return false;
+            }
+            o.seconds = static_cast<float>(n);
+        } else if (a == "--script") {
+            const char* v = value();
+            if (!v) return false;
+            o.script = v;
+        } else if (a == "--frames") {
+            if (!number(n, "a positive count")) return false;
+            if (n < 1.0 || n > 10000000.0 || n != std::floor(n)) {
+                std::fprintf(stderr, "--frames expects a positive count\n");
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!number(n, "a whole number")) return false;
+            if (n < 0.0 || n > 4294967295.0 || n != std::floor(n)) {
+                std::fprintf(stderr, "--seed expects a whole number from 0 to 4294967295\n");
+                return false;
+            }
+            o.seed = static_cast<uint32_t>(n);
+        } else if (a == "--fixed-dt") {
+            if (!number(n, "seconds in (0, 1]")) return false;
+            if (n <= 0.0 || n > 1.0) {
+                std::fprintf(stderr, "--fixed-dt expects seconds in (0, 1]\n");
+                return false;
+            }
+            o.frameTime = static_cast<float>(n);
+        } else if (!a.empty() && a.front() == '-') {
+            std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
+            return false;
+        } else if (positional == 0) {
+            o.scene = argv[i];
+            ++positional;
+        } else if (positional == 1) {
+            o.seconds = static_cast<float>(std::atof(argv[i]));
+            ++positional;
+        } else {
+            std::fprintf(stderr, "unexpected argument %s (see --help)\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* PhaseName(engine::TouchPhase p) {
+    switch (p) {
+    case engine::TouchPhase::Began:
+        return "began";
+    case engine::TouchPhase::Moved:
+        return "moved";
+    case engine::TouchPhase::Stationary:
+        return "stationary";
+    case engine::TouchPhase::Ended:
+        return "ended";
+    case engine::TouchPhase::Canceled:
+        return "canceled";
+    }
+    return "?";
+}
+
+// The game state a replay must reproduce; the random source is read from a copy so printing it
+// does not change the run.
+void PrintState(int frame) {
+    std::mt19937 random = engine::Random::Engine();
+    std::printf("frame %d t %.3f scene %s objects %zu random %08x", frame, engine::Time::time,
+                engine::SceneManager::ActiveSceneName().c_str(),
+                engine::Scene::Current() ? engine::Scene::Current()->ObjectCount() : size_t{0},
+                static_cast<unsigned>(random()));
+    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+        std::printf(" | now %d step %d day %d clock %u night %d score %.0f paused %d over %d",
+                    static_cast<int>(hub->m_nowScene), hub->m_startStep, hub->m_passDay, hub->m_passTime,
+                    hub->m_isNight, hub->m_score, hub->IsGamePause(), hub->IsGameOver());
+    std::printf("\n");
+}
+
+int RunScript(const Options& o) {
+    engine::InputScript script;
+    std::string error;
+    if (!script.Load(o.script, error)) {
+        std::fprintf(stderr, "driftblade_headless: %s\n", error.c_str());
+        return 2;
+    }
+    const int frames = o.frames > 0 ? o.frames
+                                    : std::max(0, script.LastFrame()) + 1 +
+                                          static_cast<int>(std::ceil(1.0f / o.frameTime));
+    std::printf("script %s, seed %u, frame time %.7f, scene %s, %d frames\n", o.script.c_str(), o.seed,
+                o.frameTime, o.scene.c_str(), frames);
+    engine::Random::Seed(o.seed);
+    engine::HeadlessHost host(o.scene, o.frameTime);
+    PrintState(-1);
+    const int secondEvery = std::max(1, static_cast<int>(std::lround(1.0f / o.frameTime)));
+    const int ran = host.PlayScript(script, frames, [&](int frame) {
+        for (const engine::Touch& t : engine::Input::touches())
+            std::printf("frame %d touch %d %s (%.1f, %.1f)\n", frame, t.fingerId, PhaseName(t.phase),
+                        t.position.x, t.position.y);
+        // The game switches its log off, so what a window would have done is said here.
+        for (const engine::ScriptCommand* c : script.CommandsAt(frame)) {
+            using K = engine::ScriptCommand::Kind;
+            if (c->kind == K::Screenshot || c->kind == K::WindowShot || c->kind == K::Click)
+                std::printf("frame %d %s skipped: no window\n", frame,
+                            c->kind == K::Click ? "click" : c->kind == K::Screenshot ? "screenshot" : "window-shot");
+        }
+        if (!script.CommandsAt(frame).empty() || frame % secondEvery == secondEvery - 1) PrintState(frame);
+    });
+    std::printf("ran %d frames\n", ran);
+    PrintState(ran - 1);
+    return 0;
+}
+
+int RunOtherScene(const Options& o) {
+    engine::Random::Seed(o.seed);
+    engine::HeadlessHost host(o.scene, o.frameTime);
+    host.StepSeconds(o.seconds > 0.0f ? o.seconds : 5.0f);
     std::printf("ran scene %s for %.1f s of game time in %d frames; %zu objects alive\n",
                 engine::SceneManager::ActiveSceneName().c_str(), engine::Time::time, engine::Time::frameCount,
                 host.scene().ObjectCount());
     return 0;
 }
 
-int RunMainScene(float _seconds) {
-    engine::HeadlessHost host("MainScene");
+int RunMainScene(const Options& o) {
+    const float seconds = o.seconds > 0.0f ? o.seconds : 110.0f;
+    engine::Random::Seed(o.seed);
+    engine::HeadlessHost host("MainScene", o.frameTime);
     host.Step(2);
     GameCommonManager* hub = GameCommonManager::GetInstance();
     if (!hub) {
@@ -49,7 +264,7 @@ int RunMainScene(float _seconds) {
     }
     const float runStart = engine::Time::time;
     bool answeredGoHome = false;
-    while (engine::Time::time - runStart < _seconds) {
+    while (engine::Time::time - runStart < seconds) {
         host.Step();
         // The evening tutorial pauses the game until its close button is pressed.
         if (!answeredGoHome && hub->IsGamePause() && host.Find("Canvas/Tutorial_go_home")) {
@@ -69,12 +284,15 @@ int RunMainScene(float _seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string sceneName = argc > 1 ? argv[1] : "MainScene";
-    if (!engine::SceneManager::Has(sceneName)) {
-        std::fprintf(stderr, "no scene named %s\n", sceneName.c_str());
+    Options o;
+    if (!ParseArgs(argc, argv, o)) return 2;
+    if (!engine::SceneManager::Has(o.scene)) {
+        std::fprintf(stderr, "no scene named %s\n", o.scene.c_str());
         return 1;
     }
-    if (sceneName == "MainScene")
-        return RunMainScene(argc > 2 ? static_cast<float>(std::atof(argv[2])) : 110.0f);
-    return RunOtherScene(sceneName, argc > 2 ? static_cast<float>(std::atof(argv[2])) : 5.0f);
+    ScratchSave save;
+    if (!save.ok()) return 1;
+    if (!o.script.empty()) return RunScript(o);
+    if (o.scene == "MainScene") return RunMainScene(o);
+    return RunOtherScene(o);
 }
