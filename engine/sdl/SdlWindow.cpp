@@ -8,6 +8,20 @@
 
 namespace engine::sdl {
 
+namespace {
+// A display that is named but cannot be reached says so, rather than that none is set.
+std::string NoDisplayMessage(const std::string& detail) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string named;
+    if (x11 && *x11) named = std::string("DISPLAY=") + x11;
+    if (wayland && *wayland) named += (named.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+    if (named.empty()) return "no display available (" + detail + "); set DISPLAY or WAYLAND_DISPLAY";
+    return "the display could not be opened (" + named + "; " + detail +
+           "): is its server running, and may this user connect to it?";
+}
+} // namespace
+
 SdlWindow::~SdlWindow() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -20,7 +34,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("SDL video could not start: ") + SDL_GetError();
+        error = NoDisplayMessage(std::string("SDL video could not start: ") + SDL_GetError());
         return false;
     }
     m_sdlStarted = true;
@@ -28,7 +42,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     m_driver = driver ? driver : "";
     // Without a desktop SDL may fall back to drawing straight to the console; a game window needs one.
     if (m_driver != "x11" && m_driver != "wayland" && !std::getenv("SDL_VIDEODRIVER")) {
-        error = "no display available (video driver '" + m_driver + "'); set DISPLAY or WAYLAND_DISPLAY";
+        error = NoDisplayMessage("video driver '" + m_driver + "'");
         return false;
     }
 
