@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/DemoScene.h"
-#include "app/desktop/TextChurnScene.h"
 #include "engine/sdl/DesktopHost.h"
 
 namespace {
@@ -15,12 +13,13 @@ void PrintUsage() {
     std::puts(
         "usage: driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
         "                  [--script FILE] [--fixed-dt SECONDS] [--uncapped] [--mute] [--hidden]\n"
-        "  --scene       scene to start (default LoadingScene, then MainScene; the desktop demo when "
-        "missing)\n"
+        "  --scene       scene to start (default LoadingScene, which brings up MainScene)\n"
         "  --size        window size in pixels (default: fits the display)\n"
         "  --frames      stop after N frames\n"
         "  --screenshot  write the last frame to FILE.png when --frames ends the run\n"
-        "  --script      scripted input: lines of '<frame> <command> ...' (tap X Y, press Escape, ...)\n"
+        "  --script      scripted input: lines of '<frame> <command> ...' (tap X Y [FINGER], tap-path PATH,\n"
+        "                drag X0 Y0 X1 Y1 FRAMES [FINGER], down/move/up, hold/release/press KEY, text,\n"
+        "                screenshot FILE, quit; see the README)\n"
         "  --fixed-dt    advance every frame by exactly SECONDS of game time\n"
         "  --uncapped    do not pace frames at the game's target rate\n"
         "  --mute        no audio device\n"
@@ -46,6 +45,7 @@ bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {
             const char* v = value();
             if (!v) return false;
             o.scene = v;
+            o.fallbackScene.clear(); // a scene asked for by name is that scene or an error
         } else if (a == "--size") {
             const char* v = value();
             if (!v || std::sscanf(v, "%dx%d", &o.windowSize.x, &o.windowSize.y) != 2 || o.windowSize.x <= 0 ||
@@ -97,10 +97,8 @@ int main(int argc, char** argv) {
     engine::sdl::DesktopOptions options;
     // A launch starts in the loading scene, which brings up the main scene.
     options.scene = "LoadingScene";
-    options.fallbackScene = app::kDemoSceneName;
+    options.fallbackScene = "MainScene";
     if (!ParseArgs(argc, argv, options)) return 2;
-    app::RegisterDemoScene();
-    app::RegisterTextChurnScene();
 
     engine::sdl::DesktopHost host(options);
     std::string error;

@@ -13,12 +13,17 @@ target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PkgConfig::SDL2_T
                                         PkgConfig::FONTCONFIG PkgConfig::PNG)
 target_compile_options(engine_sdl PRIVATE ${DRIFTBLADE_WARNINGS})
 
+# app/desktop/ holds the render tests' and benches' own scenes: they go into driftblade_testbed (the same
+# program plus those scenes) and the desktop bench, never into the game.
 file(GLOB DESKTOP_APP_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/desktop/*.cpp)
-add_executable(driftblade app/DesktopMain.cpp ${DESKTOP_APP_SRC})
-target_include_directories(driftblade PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-driftblade_link_game(driftblade)
-target_link_libraries(driftblade PRIVATE engine_sdl)
-target_compile_options(driftblade PRIVATE ${DRIFTBLADE_WARNINGS})
+function(driftblade_desktop_program name)
+  add_executable(${name} app/DesktopMain.cpp ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  driftblade_link_game(${name})
+  target_link_libraries(${name} PRIVATE engine_sdl)
+  target_compile_options(${name} PRIVATE ${DRIFTBLADE_WARNINGS})
+endfunction()
+driftblade_desktop_program(driftblade)
 
 # Render tests: the real executable under Xvfb with Mesa's software renderer (label `render`).
 if(DRIFTBLADE_TESTS)
@@ -27,14 +32,16 @@ if(DRIFTBLADE_TESTS)
   include(GoogleTest)
   file(GLOB RENDER_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/render/*.cpp)
   if(RENDER_TEST_SRC)
+    driftblade_desktop_program(driftblade_testbed ${DESKTOP_APP_SRC})
     add_executable(render_tests ${RENDER_TEST_SRC})
     driftblade_link_game(render_tests)
     target_link_libraries(render_tests PRIVATE engine_sdl GTest::gtest GTest::gtest_main)
     target_include_directories(render_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_compile_options(render_tests PRIVATE ${DRIFTBLADE_WARNINGS})
     target_compile_definitions(render_tests PRIVATE DRIFTBLADE_GAME_BINARY="$<TARGET_FILE:driftblade>"
+                                                    DRIFTBLADE_TESTBED_BINARY="$<TARGET_FILE:driftblade_testbed>"
                                                     DRIFTBLADE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-    add_dependencies(render_tests driftblade)
+    add_dependencies(render_tests driftblade driftblade_testbed)
     gtest_discover_tests(render_tests PROPERTIES LABELS render DISCOVERY_TIMEOUT 60)
   endif()
 endif()

@@ -1,6 +1,6 @@
 #pragma once
-// A small scene that exercises the desktop renderer: shown when the game's main scene is not built in,
-// and used by the render tests for known colours.
+// A small scene that exercises the desktop renderer with known colours, for the render tests and the
+// desktop bench (driftblade_testbed); the game never shows it.
 namespace app {
 
 inline constexpr const char* kDemoSceneName = "DesktopDemo";

@@ -52,8 +52,10 @@ protected:
         const fs::path scriptFile = m_dir / "input.txt";
         std::ofstream(scriptFile) << script;
         const fs::path shot = m_dir / "screenshot.png";
+        // The game's own scenes play in the game; the test scenes only in the testbed.
+        const char* program = engine::SceneManager::Has(scene) ? DRIFTBLADE_GAME_BINARY : DRIFTBLADE_TESTBED_BINARY;
         std::vector<std::string> args = {
-            DRIFTBLADE_GAME_BINARY, "--scene",      scene,        "--frames", std::to_string(frames),
+            program, "--scene",      scene,        "--frames", std::to_string(frames),
             "--fixed-dt",           "0.0333333",    "--size",     windowSize, "--script",
             scriptFile.string(),    "--screenshot", shot.string()};
         auto env = GameEnv();
