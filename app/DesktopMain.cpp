@@ -1,10 +1,12 @@
 // The game in a window. Without arguments it plays the main scene; the flags serve unattended runs
 // (render tests, benchmarks): a frame budget, a fixed frame time, scripted input and a closing screenshot.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Random.h"
 #include "engine/sdl/DesktopHost.h"
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 void PrintUsage() {
     std::puts(
         "usage: driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
-        "                  [--script FILE] [--fixed-dt SECONDS] [--uncapped] [--mute] [--hidden]\n"
+        "                  [--script FILE] [--fixed-dt SECONDS] [--seed N] [--uncapped] [--mute] [--hidden]\n"
         "  --scene       scene to start (default LoadingScene, which brings up MainScene)\n"
         "  --size        window size in pixels (default: fits the display)\n"
         "  --frames      stop after N frames\n"
@@ -21,6 +23,7 @@ void PrintUsage() {
         "                drag X0 Y0 X1 Y1 FRAMES [FINGER], down/move/up, hold/release/press KEY, text,\n"
         "                screenshot FILE, quit; see the README)\n"
         "  --fixed-dt    advance every frame by exactly SECONDS of game time\n"
+        "  --seed        seed of the game's random source (default 12345, as driftblade_headless)\n"
         "  --uncapped    do not pace frames at the game's target rate\n"
         "  --mute        no audio device\n"
         "  --hidden      do not show the window\n"
@@ -28,7 +31,7 @@ void PrintUsage() {
         "screen.");
 }
 
-bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {
+bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o, uint32_t& seed) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto value = [&]() -> const char* {
@@ -77,6 +80,16 @@ bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o) {
                 std::fprintf(stderr, "--fixed-dt expects seconds in (0, 1]\n");
                 return false;
             }
+        } else if (a == "--seed") {
+            const char* v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v, &end, 10);
+            if (end == v || *end != '\0' || *v == '-' || n > 4294967295ull) {
+                std::fprintf(stderr, "--seed expects a whole number from 0 to 4294967295\n");
+                return false;
+            }
+            seed = static_cast<uint32_t>(n);
         } else if (a == "--uncapped") {
             o.uncapped = true;
         } else if (a == "--mute") {
@@ -98,7 +111,9 @@ int main(int argc, char** argv) {
     // A launch starts in the loading scene, which brings up the main scene.
     options.scene = "LoadingScene";
     options.fallbackScene = "MainScene";
-    if (!ParseArgs(argc, argv, options)) return 2;
+    uint32_t seed = 12345u;
+    if (!ParseArgs(argc, argv, options, seed)) return 2;
+    engine::Random::Seed(seed);
 
     engine::sdl::DesktopHost host(options);
     std::string error;
