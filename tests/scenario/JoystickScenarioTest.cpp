@@ -9,6 +9,9 @@ namespace {
 
 // Lower left, away from every button of the in-game display.
 constexpr glm::vec2 kPress{250.0f, 400.0f};
+// Below and above the share of the screen height that keeps the stick alive.
+constexpr glm::vec2 kLower{500.0f, 250.0f};
+constexpr glm::vec2 kUpper{300.0f, 1000.0f};
 
 struct JoystickScenario : ::testing::Test {
     MainSceneRun run;
@@ -23,6 +26,15 @@ struct JoystickScenario : ::testing::Test {
         ASSERT_TRUE(stick);
     }
     float Scale() const { return stick->transform()->localScale().x; }
+    // Down and on to the point in two moves (the first passes the drag threshold).
+    void Steer(int _finger, glm::vec2 _from, glm::vec2 _to) {
+        run.Press(_finger, _from);
+        run.host.Step();
+        run.Move(_finger, glm::mix(_from, _to, 0.5f));
+        run.host.Step();
+        run.Move(_finger, _to);
+        run.host.Step();
+    }
 };
 
 TEST_F(JoystickScenario, OnlyAPressHeldForATenthOfASecondShowsTheStick) {
@@ -80,6 +92,61 @@ TEST_F(JoystickScenario, ABlockingBackgroundOverTheGameTakesThePressAway) {
     EXPECT_FALSE(stick->IsShowTouch());
     run.host.TouchUp();
     run.host.Step();
+}
+
+TEST_F(JoystickScenario, ASecondFingerDoesNotDisturbTheStick) {
+    Steer(0, kPress, kPress + glm::vec2(50.0f, 0.0f));
+    for (glm::vec2 at : {kLower, kUpper}) {
+        SCOPED_TRACE(at.y);
+        Steer(1, at, at + glm::vec2(-70.0f, 90.0f));
+        EXPECT_EQ(stick->Position(), glm::vec2(50.0f, 0.0f)) << "while it drags";
+        run.Release(1);
+        run.host.Step();
+        EXPECT_TRUE(stick->IsShowTouch());
+        EXPECT_EQ(stick->Position(), glm::vec2(50.0f, 0.0f)) << "after it lifts";
+    }
+    run.Move(0, kPress + glm::vec2(0.0f, 30.0f));
+    run.host.Step();
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, 30.0f)) << "the first finger still steers";
+    run.Release(0);
+    run.host.Step();
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f));
+}
+
+TEST_F(JoystickScenario, TheDragFollowsItsOwnFinger) {
+    // The steering finger has the higher id, so it is not the frame's first touch.
+    run.Press(5, kPress);
+    run.host.Step();
+    run.Press(2, kLower);
+    run.host.Step();
+    for (float f : {0.5f, 1.0f}) {
+        run.Move(5, kPress + glm::vec2(0.0f, 60.0f) * f);
+        run.Move(2, kLower + glm::vec2(-120.0f, 40.0f) * f);
+        run.host.Step();
+    }
+    EXPECT_EQ(stick->SteeringFinger(), 5);
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, 60.0f));
+    run.Release(5);
+    run.host.Step();
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f)) << "the other finger rests low and does not keep it";
+    run.Release(2);
+    run.host.Step();
+}
+
+TEST_F(JoystickScenario, AFingerRestingHighKeepsTheLastOffsetUntilItLifts) {
+    Steer(0, kPress, kPress + glm::vec2(0.0f, -40.0f));
+    run.Press(1, kUpper);
+    run.host.Step();
+    run.Release(0);
+    run.host.Step(3);
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, -40.0f));
+    run.Move(1, kUpper + glm::vec2(80.0f, 0.0f));
+    run.host.Step(2);
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, -40.0f)) << "the resting finger does not steer";
+    run.Release(1);
+    run.host.Step();
+    EXPECT_FALSE(stick->IsShowTouch());
+    EXPECT_EQ(stick->Position(), glm::vec2(0.0f));
 }
 
 } // namespace
