@@ -1,7 +1,6 @@
 #pragma once
-// A canvas with the steering area behind everything, the stick, one button at the lower right and a
-// main camera (the button test needs one), driven by fingers with ids.
-#include <map>
+// A canvas with the steering area behind everything, the stick, a button low and one high, and a
+// main camera (the button test needs one), driven by fingers with ids through the host's collector.
 #include <memory>
 #include <vector>
 
@@ -19,42 +18,6 @@
 
 namespace joysticktest {
 
-// Fingers by id, turned into the engine's per-frame input: a finger's first frame is Began, then
-// Moved or Stationary, then one Ended frame.
-class Fingers {
-public:
-    void Down(int _id, glm::vec2 _p) { m_touches[_id] = {_p, _p, true, false}; }
-    void Move(int _id, glm::vec2 _p) { m_touches[_id].pos = _p; }
-    void Up(int _id) { m_touches[_id].ending = true; }
-    engine::InputFrame Next() {
-        engine::InputFrame f;
-        for (auto it = m_touches.begin(); it != m_touches.end();) {
-            State& s = it->second;
-            engine::Touch t;
-            t.fingerId = it->first;
-            t.position = s.pos;
-            t.deltaPosition = s.pos - s.prev;
-            t.phase = s.ending  ? engine::TouchPhase::Ended
-                      : s.began ? engine::TouchPhase::Began
-                      : t.deltaPosition == glm::vec2(0.0f) ? engine::TouchPhase::Stationary
-                                                          : engine::TouchPhase::Moved;
-            f.touches.push_back(t);
-            if (it->first == 0) f.mousePosition = s.pos;
-            s.began = false;
-            s.prev = s.pos;
-            it = s.ending ? m_touches.erase(it) : std::next(it);
-        }
-        return f;
-    }
-
-private:
-    struct State {
-        glm::vec2 pos, prev;
-        bool began, ending;
-    };
-    std::map<int, State> m_touches;
-};
-
 struct JoystickScene : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
     // The button's centre on a 750 x 1334 screen.
@@ -63,7 +26,6 @@ struct JoystickScene : ::testing::Test {
     static constexpr glm::vec2 kTopButtonAt{375.0f + 250.0f, 667.0f + 450.0f};
 
     std::unique_ptr<engine::HeadlessHost> host;
-    Fingers fingers;
     int clicks = 0;
 
     void StartScene(int _width = 750, int _height = 1334) {
@@ -92,13 +54,10 @@ struct JoystickScene : ::testing::Test {
     }
     void TearDown() override { host.reset(); }
 
-    void Step(int _frames = 1) {
-        for (int i = 0; i < _frames; ++i)
-            host->app().Frame(kFrame, fingers.Next());
-    }
-    void Down(int _id, glm::vec2 _p) { fingers.Down(_id, _p); }
-    void Move(int _id, glm::vec2 _p) { fingers.Move(_id, _p); }
-    void Up(int _id) { fingers.Up(_id); }
+    void Step(int _frames = 1) { host->Step(_frames); }
+    void Down(int _id, glm::vec2 _p) { host->TouchDown(_id, _p); }
+    void Move(int _id, glm::vec2 _p) { host->TouchMove(_id, _p); }
+    void Up(int _id) { host->TouchUp(_id); }
     // Down and on to the point in two moves (the first passes the drag threshold).
     void Steer(int _id, glm::vec2 _from, glm::vec2 _to) {
         Down(_id, _from);
