@@ -6,6 +6,7 @@
 #include "content/resources/StandInTemplates.h"
 #include "content/resources/SwordPicture.h"
 #include "content/ui/CoreServiceContent.h"
+#include "content/world/IslandTemplates.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
@@ -16,6 +17,7 @@ namespace content {
 
 void RegisterResourceStandIns() {
     RegisterCoreServiceContent(); // pop-up and widget templates that are also preload paths
+    RegisterIslandTemplates();
     for (int n = 1; n <= GameCommonTables::NUM_HOLY_SWORD; ++n) {
         const std::string tex = ResourceManager::SwordTexturePath(n);
         if (!engine::Resources::Exists(tex))

@@ -4,6 +4,7 @@
 
 #include "content/scenes/MainSceneParts.h"
 #include "content/ui/WidgetTemplates.h"
+#include "content/world/IslandHud.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
@@ -128,6 +129,7 @@ engine::GameObject* BuildMainCanvas(engine::Scene& _scene) {
     BuildDayDisplay(ui);
     BuildScoreDisplay(ui);
     BuildGauges(ui);
+    BuildIslandHud(ui);
     BuildButtonPanel(ui);
     BuildMessages(canvas);
     BuildNoticeSlots(canvas);

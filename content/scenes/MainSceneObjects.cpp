@@ -2,6 +2,7 @@
 #include "content/audio/SoundClips.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/world/Sea.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -29,7 +30,7 @@
 namespace content {
 
 namespace {
-// Where the run start puts the player (start island at the origin until islands exist).
+// Where the run start puts the player: the home island stands at the origin.
 const glm::vec3 kPlayerStart(11.0f, 0.5f, -13.0f);
 const glm::vec3 kCameraOffset(0.0f, 12.0f, -14.0f);
 
@@ -75,10 +76,7 @@ void BuildWorld(engine::Scene& _scene) {
     light->AddComponent<engine::Light>();
     light->transform()->SetEulerAngles(glm::vec3(50.0f, -30.0f, 0.0f));
 
-    engine::GameObject* sea = _scene.CreateGameObject("Sea");
-    AddMesh(sea, engine::Mesh::Plane(), engine::ColorFromBytes(40, 120, 190));
-    sea->transform()->SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
-    sea->transform()->SetLocalScale(glm::vec3(400.0f, 1.0f, 400.0f));
+    BuildSea(_scene);
 
     engine::GameObject* player = _scene.CreateGameObject(names::kPlayer);
     player->tag = "PLAYER";

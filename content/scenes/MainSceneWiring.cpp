@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/MainSceneParts.h"
+#include "content/world/IslandHud.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/items/MushroomManager.h"
 #include "game/screens/ButtonManager.h"
 #include "game/world/EndingLayer.h"
+#include "game/world/IslandManager.h"
 #include "game/world/MiniWorldMap.h"
 #include "game/world/NextDayInfoLayer.h"
 #include "game/world/SkyboxManager.h"
@@ -82,6 +84,8 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
         buttons->m_itemButtonGroup = Obj(s, ui + "Buttons/ItemButtonGroup");
     if (auto* gauges = _hubObj->GetComponent<GageManager>())
         gauges->gage_tired = Comp<GageCtrl>(s, ui + "Gage_tired");
+    if (auto* islands = _hubObj->GetComponent<IslandManager>())
+        WireIslandManager(s, *islands, "Canvas/GameUI/IslandInfo");
     if (auto* sky = _hubObj->GetComponent<SkyboxManager>())
         sky->m_light = Comp<engine::Light>(s, "Directional Light");
     if (auto* slots = _hubObj->GetComponent<ConstPosManager>()) {

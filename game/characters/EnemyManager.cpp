@@ -1,5 +1,6 @@
 #include "game/characters/EnemyManager.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 void EnemyManager::PauseAllEnemy() {
@@ -19,4 +20,8 @@ void EnemyManager::ClearAllEnemy() {
         if (animal) engine::Destroy(animal.Get());
     m_enemyList.clear();
     m_noneEnemyAnimlList.clear();
+}
+
+void EnemyManager::DeleteAnotherIslandEnemy(const std::vector<int>& /*_keepIDs*/) {
+    engine::Log::Info("EnemyManager.DeleteAnotherIslandEnemy: not built yet");
 }

@@ -13,6 +13,8 @@ public:
     void ResumeAllEnemy();
     // Destroys every enemy and every non-enemy animal and empties both lists.
     void ClearAllEnemy();
+    // Removes every enemy whose island is not one of _keepIDs.
+    void DeleteAnotherIslandEnemy(const std::vector<int>& _keepIDs);
 
     std::vector<engine::Ref<ObjectBase>> m_enemyList;
     std::vector<engine::Ref<engine::GameObject>> m_noneEnemyAnimlList;

@@ -17,7 +17,7 @@ engine::GameObject* ItemPopManager::PopObj(Island* _island, Item::TYPE_ITEM _typ
                                            std::optional<glm::vec3> _pos, bool _isAddWorld, bool _isAnim,
                                            int _holyID) {
     PopRequest req;
-    req.islandID = _island ? _island->m_islandInfo.m_isLandID : -1;
+    req.islandID = _island ? _island->m_islandInfo->m_isLandID : -1;
     req.itemType = _type;
     req.weaponType = _weaponType;
     req.canGet = _canGet;

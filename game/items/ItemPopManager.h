@@ -13,6 +13,9 @@ class Island;
 
 class ItemPopManager : public engine::Component {
 public:
+    // Base item count of an item island; its record adds 0 to 4.
+    static constexpr int MAX_NUM_ITEM = 8;
+
     // One call of PopObj, kept until the factory exists to build the item.
     struct PopRequest {
         int islandID = -1; // -1: no island

@@ -5,3 +5,5 @@
 void ButtonManager::OnClick_exitHome() {
     engine::Log::Info("ButtonManager.OnClick_exitHome: not built yet");
 }
+
+void ButtonManager::ActiveSwordBtn() { engine::Log::Info("ButtonManager.ActiveSwordBtn: not built yet"); }

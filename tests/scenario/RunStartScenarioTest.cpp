@@ -13,6 +13,7 @@
 #include "game/items/ItemPopManager.h"
 #include "game/screens/ButtonManager.h"
 #include "game/screens/PurchaseManager.h"
+#include "game/world/IslandManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     std::map<int, float> stepAt{{1, run.Now()}};
     std::vector<float> bars{run.Bar()};
     bool resourcesDoneAtStep4 = false;
+    float islandsDoneAt = -1.0f;
     std::vector<float> catShownAt;
     std::vector<engine::Ref<engine::GameObject>> cats;
     auto each = [&] {
@@ -48,6 +50,8 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
                 for (auto& c : hub->m_enemyManager->m_noneEnemyAnimlList)
                     cats.push_back(c);
         }
+        if (islandsDoneAt < 0.0f && hub->m_startStep >= 4 && hub->m_islandManager->IsLoadedAllIsland())
+            islandsDoneAt = run.Now();
         if (bars.back() != run.Bar() && run.Bar() >= 0.0f &&
             hub->m_loadingImage->Find("Slider")->activeSelf())
             bars.push_back(run.Bar());
@@ -65,8 +69,12 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     EXPECT_NEAR(stepAt[2] - stepAt[1], 0.2f, f);
     EXPECT_EQ(stepAt[3], stepAt[2]) << "step 3 follows in the same frame";
     EXPECT_TRUE(resourcesDoneAtStep4) << "the preloads were waited for";
-    for (int s : {5, 6, 8, 9, 10})
+    for (int s : {5, 8, 9, 10})
         EXPECT_NEAR(stepAt[s] - stepAt[s - 1], 0.1f, f) << "step " << s;
+    // Step 5 waits for the day's islands: six creations of 0.3 s each, then its own 0.1 s.
+    ASSERT_GE(islandsDoneAt, 0.0f);
+    EXPECT_GE(islandsDoneAt - stepAt[4], 6 * 0.3f);
+    EXPECT_NEAR(stepAt[6] - islandsDoneAt, 0.1f, f) << "step 6 follows the last island";
     EXPECT_EQ(stepAt[7], stepAt[6]) << "the enemy spawning ended at once";
     EXPECT_NEAR(stepAt[11] - stepAt[10], 3.0f, f);
     EXPECT_NEAR(stepAt[12] - stepAt[11], 1.0f, f);

@@ -23,6 +23,10 @@
 #include "game/core/ui/PopText.h"
 #include "game/core/records/Weapon.h"
 
+namespace engine::ui {
+class Image;
+}
+
 class GameUtility {
 public:
     // Index drawn with probability proportional to its weight; 0 when no weight is positive.
@@ -131,6 +135,11 @@ public:
     static void FadeOutInSprite(engine::GameObject* _obj, float _time, bool _isIn);
     static void FadeOutInObject(engine::GameObject* _obj, float _time, bool _isIn);
     // ---- end of pop-ups and UI effects ----
+
+    // The picture of holy-sword design _holyResID into _image (item cards).
+    static void UpdateHolyWeaponImage(int _holyResID, engine::ui::Image* _image);
+    // Calls _allNum beasts to the player's island, one every _allTime / _allNum seconds.
+    static void CallEnemiesSeqByNum(float _allTime, int _allNum);
 
     // Holy-sword pictures by design number, filled by the item cards.
     static std::map<int, std::shared_ptr<engine::Texture>> imageCache;

@@ -107,3 +107,11 @@ glm::vec2 GameUtility::GetScreenPos(const engine::RectTransform* _canvasRect, co
         _canvasRect, glm::vec2(camera->WorldToScreenPoint(_worldPos + _offset)), local);
     return local;
 }
+
+void GameUtility::UpdateHolyWeaponImage(int /*_holyResID*/, engine::ui::Image* /*_image*/) {
+    engine::Log::Info("GameUtility.UpdateHolyWeaponImage: not built yet");
+}
+
+void GameUtility::CallEnemiesSeqByNum(float /*_allTime*/, int /*_allNum*/) {
+    engine::Log::Info("GameUtility.CallEnemiesSeqByNum: not built yet");
+}
