@@ -89,8 +89,8 @@ const SeaTuning kSeaTuning = {
 };
 
 const IslandLookTuning kIslandLook = {
-    .sand = {0.93f, 0.84f, 0.60f, 1.0f},
-    .wetSand = {0.80f, 0.70f, 0.48f, 1.0f},
+    .sand = {0.84f, 0.73f, 0.50f, 1.0f},
+    .wetSand = {0.70f, 0.60f, 0.42f, 1.0f},
     .trunk = {0.45f, 0.30f, 0.16f, 1.0f},
     .leaves = {0.14f, 0.45f, 0.18f, 1.0f},
     .gatePost = {0.78f, 0.28f, 0.18f, 1.0f},

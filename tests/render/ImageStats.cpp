@@ -97,6 +97,10 @@ bool IsWhite(const glm::ivec3& c) {
     return c.r > 220 && c.g > 220 && c.b > 220;
 }
 
+bool IsSand(const glm::ivec3& c) {
+    return c.r > 90 && c.r * 100 >= c.g * 95 && c.r < c.g + 60 && c.b * 100 < c.g * 72;
+}
+
 std::string Describe(const glm::dvec3& m) {
     char buf[64];
     std::snprintf(buf, sizeof(buf), "mean rgb(%.0f, %.0f, %.0f)", m.r, m.g, m.b);

@@ -35,6 +35,8 @@ bool IsOrange(const glm::ivec3& c);
 bool IsYellow(const glm::ivec3& c);
 bool IsDark(const glm::ivec3& c);
 bool IsWhite(const glm::ivec3& c);
+// Beach sand, lit or in shade: warm, with little blue (skin tones have more).
+bool IsSand(const glm::ivec3& c);
 
 std::string Describe(const glm::dvec3& mean);
 

@@ -234,6 +234,22 @@ TEST_F(RenderScreenshot, UploadsMidCanvasKeepQueuedQuadsTextures) {
     }
 }
 
+// A run on the main scene with the first tutorial answered: the home island stands around the player,
+// who wakes on its beach: sand under the player's feet below the middle of the frame, grass and the
+// sea in view.
+TEST_F(RenderScreenshot, MainSceneRunShowsTheHomeIsland) {
+    ASSERT_TRUE(engine::SceneManager::Has("MainScene")) << "the game's main scene is not registered";
+    const auto img = Play("MainScene", 330, "40 tap 375 400\n300 tap-path Canvas/Tutorial_HP/OK\n");
+    ASSERT_GT(img.width, 0);
+    const int w = img.width, h = img.height;
+    const Region underPlayer{w * 3 / 10, h * 58 / 100, w * 4 / 10, h * 10 / 100};
+    EXPECT_GT(Share(img, underPlayer, IsSand), 0.6) << "the beach under the player: " << Describe(MeanColor(img, underPlayer));
+    const Region whole{0, 0, w, h};
+    EXPECT_GT(Share(img, whole, IsGreen), 0.1) << "grass and trees";
+    EXPECT_GT(Share(img, whole, IsSand), 0.15) << "the shore";
+    EXPECT_GT(Share(img, whole, IsBlue), 0.05) << "the sea around the island";
+}
+
 TEST(RenderNoDisplay, GameExitsWithAClearMessage) {
     const fs::path log =
         fs::temp_directory_path() / ("driftblade-nodisplay-" + std::to_string(::getpid()) + ".log");
