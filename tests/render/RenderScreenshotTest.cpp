@@ -194,7 +194,8 @@ TEST_F(RenderScreenshot, SoundReachesTheDevice) {
 TEST_F(RenderScreenshot, MainSceneRendersAndAnswersATap) {
     ASSERT_TRUE(engine::SceneManager::Has("MainScene")) << "the game's main scene is not registered";
     const fs::path title = m_dir / "title.png";
-    const auto img = Play("MainScene", 150, "30 screenshot " + title.string() + "\n40 tap 375 400\n");
+    // The run start waits about 2 s for the day's islands; 190 frames is past its loading overlay.
+    const auto img = Play("MainScene", 190, "30 screenshot " + title.string() + "\n40 tap 375 400\n");
     engine::sdl::RgbaImage before;
     std::string error;
     ASSERT_TRUE(engine::sdl::ReadPng(title, before, error)) << error;
