@@ -12,7 +12,7 @@ namespace {
 void GlobalInit() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("http: curl_global_init failed");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::PlatformError("http: curl_global_init failed");
     });
 }
 
@@ -118,7 +118,7 @@ void Finish(detail::HttpTransfer& t, CURLcode result) {
 HttpClient::HttpClient() {
     GlobalInit();
     m_multi.reset(curl_multi_init());
-    if (!m_multi) Log::Error("http: curl_multi_init failed; every request will fail");
+    if (!m_multi) Log::PlatformError("http: curl_multi_init failed; every request will fail");
 }
 
 HttpClient::~HttpClient() {
@@ -174,7 +174,7 @@ void HttpClient::Poll() {
     if (m_multi) {
         int running = 0;
         if (CURLMcode mc = curl_multi_perform(Multi(m_multi), &running); mc != CURLM_OK)
-            Log::Error(std::string("http: ") + curl_multi_strerror(mc));
+            Log::PlatformError(std::string("http: ") + curl_multi_strerror(mc));
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(Multi(m_multi), &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;

@@ -38,7 +38,7 @@ std::string LastSegment(const std::string& path) {
 }
 
 void Missing(const std::string& path, const char* kind) {
-    Log::Warn(std::string("Resources: no ") + kind + " at \"" + path + "\"");
+    Log::PlatformWarn(std::string("Resources: no ") + kind + " at \"" + path + "\"");
 }
 
 template <class T>
@@ -53,7 +53,7 @@ std::shared_ptr<T> LoadGenerated(std::map<std::string, Entry<T>>& table, const s
     if (!e.cached && e.make) {
         e.cached = e.make();
         if (!e.cached)
-            Log::Warn(std::string("Resources: the ") + kind + " generator for \"" + path + "\" made nothing");
+            Log::PlatformWarn(std::string("Resources: the ") + kind + " generator for \"" + path + "\" made nothing");
         else if (e.cached->name.empty())
             e.cached->name = LastSegment(path);
     }
@@ -84,7 +84,7 @@ void Resources::RegisterTextFile(const std::string& path, const std::string& fil
     RegisterText(path, [filePath]() -> std::optional<std::string> {
         std::ifstream in(filePath, std::ios::binary);
         if (!in) {
-            Log::Warn("Resources: cannot read " + filePath);
+            Log::PlatformWarn("Resources: cannot read " + filePath);
             return std::nullopt;
         }
         std::ostringstream bytes;

@@ -99,13 +99,13 @@ bool PngWriter::Write(const std::filesystem::path& file, int width, int height,
                       const std::vector<std::uint8_t>& rgba) {
     const std::string png = Encode(width, height, rgba);
     if (png.empty()) {
-        Log::Error("png: bad image " + std::to_string(width) + "x" + std::to_string(height) + " with " +
+        Log::PlatformError("png: bad image " + std::to_string(width) + "x" + std::to_string(height) + " with " +
                    std::to_string(rgba.size()) + " bytes");
         return false;
     }
     std::string error;
     if (!AtomicFile::Write(file, png, false, error)) {
-        Log::Error("png: " + error);
+        Log::PlatformError("png: " + error);
         return false;
     }
     return true;

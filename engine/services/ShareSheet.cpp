@@ -28,7 +28,7 @@ void DesktopShareSheet::ShareImage(const std::string& text, const fs::path& pngP
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        Log::Error("share: cannot create " + folder.string() + ": " + ec.message());
+        Log::PlatformError("share: cannot create " + folder.string() + ": " + ec.message());
         return;
     }
     char stamp[32] = "image";
@@ -46,7 +46,7 @@ void DesktopShareSheet::ShareImage(const std::string& text, const fs::path& pngP
         }
         if (ec != std::errc::file_exists) break;
     }
-    Log::Error("share: cannot save " + pngPath.string() + " to " + folder.string() + ": " + ec.message());
+    Log::PlatformError("share: cannot save " + pngPath.string() + " to " + folder.string() + ": " + ec.message());
 }
 
 } // namespace engine

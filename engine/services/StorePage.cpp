@@ -22,7 +22,7 @@ bool DesktopStorePage::IsWebUrl(const std::string& url) {
 void DesktopStorePage::Open(const std::string& url) {
     m_lastOk = false;
     if (!IsWebUrl(url)) {
-        Log::Error(url.empty() ? "store page: no URL configured" : "store page: refusing to open " + url);
+        Log::PlatformError(url.empty() ? "store page: no URL configured" : "store page: refusing to open " + url);
         return;
     }
     // Argument vector, not a shell: the URL is never interpreted.
@@ -31,14 +31,14 @@ void DesktopStorePage::Open(const std::string& url) {
     char* argv[] = {opener.data(), arg.data(), nullptr};
     pid_t pid = 0;
     if (const int err = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ); err != 0) {
-        Log::Error("store page: cannot start " + m_opener + ": " + std::strerror(err));
+        Log::PlatformError("store page: cannot start " + m_opener + ": " + std::strerror(err));
         return;
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     m_lastOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!m_lastOk) Log::Error("store page: " + m_opener + " failed for " + url);
+    if (!m_lastOk) Log::PlatformError("store page: " + m_opener + " failed for " + url);
 }
 
 } // namespace engine

@@ -46,21 +46,21 @@ void ReadFile(const std::filesystem::path& file) {
     const auto status = AtomicFile::Read(file, bytes, error, 1u << 20);
     if (status == AtomicFile::ReadStatus::Missing) return;
     if (status == AtomicFile::ReadStatus::Failed) {
-        Log::Error("settings: " + error + "; using defaults");
+        Log::PlatformError("settings: " + error + "; using defaults");
         return;
     }
     const nlohmann::json root = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) {
-        Log::Error("settings: " + file.string() + " is not a JSON object; using defaults");
+        Log::PlatformError("settings: " + file.string() + " is not a JSON object; using defaults");
         return;
     }
     for (const auto& [key, value] : root.items()) {
         if (!FindEntry(key)) {
-            Log::Warn("settings: unknown key \"" + key + "\" in " + file.string() + " ignored");
+            Log::PlatformWarn("settings: unknown key \"" + key + "\" in " + file.string() + " ignored");
             continue;
         }
         if (!value.is_string()) {
-            Log::Error("settings: \"" + key + "\" in " + file.string() +
+            Log::PlatformError("settings: \"" + key + "\" in " + file.string() +
                        " is not a string; using its default");
             continue;
         }
@@ -100,7 +100,7 @@ std::string Settings::Get(std::string_view key) {
     LoadIfNeeded();
     const auto it = s_values.find(key);
     if (it == s_values.end()) {
-        Log::Error("settings: unknown key \"" + std::string(key) + "\"");
+        Log::PlatformError("settings: unknown key \"" + std::string(key) + "\"");
         return {};
     }
     return it->second;
@@ -114,7 +114,7 @@ void Settings::Reload() {
 void Settings::Set(std::string_view key, std::string value) {
     LoadIfNeeded();
     if (!FindEntry(key)) {
-        Log::Error("settings: cannot set unknown key \"" + std::string(key) + "\"");
+        Log::PlatformError("settings: cannot set unknown key \"" + std::string(key) + "\"");
         return;
     }
     s_values[std::string(key)] = std::move(value);

@@ -27,15 +27,15 @@ bool SaveStore::LoadFrom(const fs::path& file, bool isBackup) {
     if (status == AtomicFile::ReadStatus::Missing) return false;
     std::string why;
     if (status == AtomicFile::ReadStatus::Ok && Parse(bytes, m_values, why)) {
-        if (isBackup) Log::Warn("save: restored the last good copy " + file.string());
+        if (isBackup) Log::PlatformWarn("save: restored the last good copy " + file.string());
         return true;
     }
     if (status == AtomicFile::ReadStatus::Failed) why = error;
     std::string moveError;
     if (const auto aside = AtomicFile::MoveAside(file, moveError))
-        Log::Error("save: " + file.string() + " is damaged (" + why + "); kept as " + aside->string());
+        Log::PlatformError("save: " + file.string() + " is damaged (" + why + "); kept as " + aside->string());
     else
-        Log::Error("save: " + file.string() + " is damaged (" + why +
+        Log::PlatformError("save: " + file.string() + " is damaged (" + why +
                    ") and could not be set aside: " + moveError);
     return false;
 }
@@ -57,7 +57,7 @@ void SaveStore::Load() {
 
 bool SaveStore::Flush() {
     if (m_file.empty()) {
-        Log::Error("save: no file to flush to");
+        Log::PlatformError("save: no file to flush to");
         return false;
     }
     // A file this store has not seen is checked before it may become the backup.
@@ -73,15 +73,15 @@ bool SaveStore::Flush() {
             std::string moveError;
             const auto aside = AtomicFile::MoveAside(m_file, moveError);
             if (!aside) {
-                Log::Error("save: not replacing unreadable " + m_file.string() + ": " + moveError);
+                Log::PlatformError("save: not replacing unreadable " + m_file.string() + ": " + moveError);
                 return false;
             }
-            Log::Error("save: unreadable " + m_file.string() + " kept as " + aside->string());
+            Log::PlatformError("save: unreadable " + m_file.string() + " kept as " + aside->string());
         }
     }
     std::string error;
     if (!AtomicFile::Write(m_file, Serialize(m_values), keepBackup, error)) {
-        Log::Error("save: write failed, previous file kept: " + error);
+        Log::PlatformError("save: write failed, previous file kept: " + error);
         return false;
     }
     m_fileKnownGood = true;
@@ -114,7 +114,7 @@ bool SaveStore::EndBatch(bool commit) {
             else
                 m_values.erase(tag);
         }
-        Log::Warn("save: an event's changes were abandoned; the file keeps the previous state");
+        Log::PlatformWarn("save: an event's changes were abandoned; the file keeps the previous state");
         return false;
     }
     if (!dirty || !m_autoFlush || m_file.empty()) return true;

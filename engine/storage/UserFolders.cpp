@@ -21,7 +21,7 @@ const char* NonEmptyEnv(const char* name) {
 
 std::filesystem::path Resolve(const char* overrideVar, const char* xdgVar, const char* homeRelative,
                               bool xdgHasAppFolder) {
-    if (const char* own = NonEmptyEnv(overrideVar)) return own;
+    if (const char* own = AbsoluteEnv(overrideVar)) return own;
     if (const char* xdg = AbsoluteEnv(xdgVar))
         return xdgHasAppFolder ? std::filesystem::path(xdg) / "driftblade" : std::filesystem::path(xdg);
     return UserFolders::Home() / homeRelative;
@@ -42,6 +42,10 @@ std::filesystem::path UserFolders::Data() {
 
 std::filesystem::path UserFolders::Config() {
     return Resolve("DRIFTBLADE_CONFIG_HOME", "XDG_CONFIG_HOME", ".config/driftblade", true);
+}
+
+std::filesystem::path UserFolders::State() {
+    return Resolve("DRIFTBLADE_STATE_HOME", "XDG_STATE_HOME", ".local/state/driftblade", true);
 }
 
 std::filesystem::path UserFolders::Pictures() {

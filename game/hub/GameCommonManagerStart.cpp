@@ -72,6 +72,8 @@ template <class T> engine::Ref<T> Sibling(engine::GameObject* _obj) {
 
 void GameCommonManager::Awake() {
     if (m_debugCanvasObj) m_debugCanvasObj->SetActive(false);
+    // Developer lines off, as the game ships; the platform's warnings and errors (a damaged save
+    // among them) still reach stderr and the log file.
     engine::Log::SetEnabled(false);
     RegisterInstance();
     // The managers beside the hub.

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/UserFolders.h"
 #include "unit/storage/TestFolder.h"
 
 #include <bit>
@@ -431,6 +432,18 @@ TEST(SaveStoreFolderTest, DataFolderPrecedence) {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/is/ignored");
         ScopedEnv home("HOME", "/home/someone");
         EXPECT_EQ(SaveStore::DefaultFolder(), fs::path("/home/someone/.local/share/driftblade"));
+    }
+    {
+        // A relative override would make the save follow the current folder.
+        ScopedEnv own("DRIFTBLADE_DATA_HOME", "saves");
+        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg");
+        EXPECT_EQ(SaveStore::DefaultFolder(), fs::path("/tmp/xdg/driftblade"));
+    }
+    {
+        ScopedEnv own("DRIFTBLADE_STATE_HOME", "./state");
+        ScopedEnv xdg("XDG_STATE_HOME", "state");
+        ScopedEnv home("HOME", "/home/someone");
+        EXPECT_EQ(engine::UserFolders::State(), fs::path("/home/someone/.local/state/driftblade"));
     }
 }
 
