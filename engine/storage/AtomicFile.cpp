@@ -59,14 +59,24 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// Writes a complete, synced file at path (replacing whatever is there).
-bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+// Creates "<base>.XXXXXX" with a name no other writer uses (two instances, or a leftover of a
+// killed one, never share a temporary file). path receives the name.
+int CreateUnique(const fs::path& base, fs::path& path) {
+    std::string pattern = base.string() + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    path = pattern;
+    if (fd >= 0) ::fchmod(fd, 0644);
+    return fd;
+}
+
+// Writes a complete, synced new file named after base; path receives its name.
+bool WriteSynced(const fs::path& base, fs::path& path, std::string_view bytes, std::string& error) {
     errno = 0;
-    Fd fd(Fault(AtomicFile::Step::OpenTemp)
-              ? (errno = EACCES, -1)
-              : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    path.clear();
+    Fd fd(Fault(AtomicFile::Step::OpenTemp) ? (errno = EACCES, -1) : CreateUnique(base, path));
     if (!fd.Valid()) {
-        error = Reason("cannot create", path, errno);
+        error = Reason("cannot create", path.empty() ? base : path, errno);
+        path.clear();
         return false;
     }
     const size_t half = bytes.size() / 2;
@@ -93,6 +103,19 @@ bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& erro
     return true;
 }
 
+// A hard link to file under a fresh "<base>.<n>-<pid>" name; false when the file system has none.
+bool LinkUnique(const fs::path& file, const fs::path& base, fs::path& path) {
+    static unsigned s_counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = base;
+        path += "." + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
+        if (::link(file.c_str(), path.c_str()) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    path.clear();
+    return false;
+}
+
 bool SyncFolder(const fs::path& folder, std::string& error) {
     const fs::path dir = folder.empty() ? fs::path(".") : folder;
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -107,17 +130,16 @@ bool SyncFolder(const fs::path& folder, std::string& error) {
 // Built under "<file>.bak.tmp" so a half-made backup never replaces the previous one.
 bool KeepBackup(const fs::path& file, std::string& error) {
     const fs::path bak = AtomicFile::WithSuffix(file, ".bak");
-    const fs::path bakTmp = AtomicFile::WithSuffix(file, ".bak.tmp");
     if (Fault(AtomicFile::Step::KeepBackup)) {
         error = Reason("cannot keep backup", bak, EIO);
         return false;
     }
-    ::unlink(bakTmp.c_str());
-    if (::link(file.c_str(), bakTmp.c_str()) != 0) {
+    fs::path bakTmp;
+    if (!LinkUnique(file, AtomicFile::WithSuffix(file, ".bak.tmp"), bakTmp)) {
         std::string bytes;
         if (AtomicFile::Read(file, bytes, error) != AtomicFile::ReadStatus::Ok) return false;
-        if (!WriteSynced(bakTmp, bytes, error)) {
-            ::unlink(bakTmp.c_str());
+        if (!WriteSynced(AtomicFile::WithSuffix(file, ".bak.tmp"), bakTmp, bytes, error)) {
+            if (!bakTmp.empty()) ::unlink(bakTmp.c_str());
             return false;
         }
     }
@@ -126,6 +148,8 @@ bool KeepBackup(const fs::path& file, std::string& error) {
         ::unlink(bakTmp.c_str());
         return false;
     }
+    // When the backup already was this very file, rename keeps both names: drop the spare one.
+    ::unlink(bakTmp.c_str());
     return true;
 }
 } // namespace
@@ -151,9 +175,9 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, bool keepBa
             return false;
         }
     }
-    const fs::path tmp = WithSuffix(file, ".tmp");
-    if (!WriteSynced(tmp, bytes, error)) {
-        ::unlink(tmp.c_str());
+    fs::path tmp;
+    if (!WriteSynced(WithSuffix(file, ".tmp"), tmp, bytes, error)) {
+        if (!tmp.empty()) ::unlink(tmp.c_str());
         return false;
     }
     if (keepBackup) {
@@ -163,7 +187,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, bool keepBa
             return false;
         }
     }
-    if (Fault(Step::Replace) || ::rename(tmp.c_str(), file.c_str()) != 0) {
+    if ((Fault(Step::Replace) && (errno = EIO)) || ::rename(tmp.c_str(), file.c_str()) != 0) {
         error = Reason("cannot rename over", file, errno ? errno : EIO);
         ::unlink(tmp.c_str());
         return false;
@@ -175,15 +199,26 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, bool keepBa
 AtomicFile::ReadStatus AtomicFile::Read(const fs::path& file, std::string& bytes, std::string& error,
                                         size_t maxBytes) {
     bytes.clear();
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    errno = 0;
+    // Non-blocking, so a FIFO or device in the file's place cannot hang the open; its type is
+    // checked before anything is read.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.Valid()) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = Reason("cannot open", file, errno);
         return ReadStatus::Failed;
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = Reason("not a regular file:", file, errno ? errno : EINVAL);
+    if (::fstat(fd.Get(), &st) != 0) {
+        error = Reason("cannot stat", file, errno);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = file.string() + " is not a regular file";
+        return ReadStatus::Failed;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        error = "file too large: " + file.string();
         return ReadStatus::Failed;
     }
     char buffer[16384];
@@ -202,6 +237,55 @@ AtomicFile::ReadStatus AtomicFile::Read(const fs::path& file, std::string& bytes
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return ReadStatus::Ok;
+}
+
+std::optional<fs::path> AtomicFile::KeepCopy(const fs::path& file, std::string_view label, std::string& error) {
+    for (int n = 1; n < 100000; ++n) {
+        const fs::path target = WithSuffix(file, "." + std::string(label) + "-" + std::to_string(n));
+        if (::link(file.c_str(), target.c_str()) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT) {
+            error = Reason("cannot keep a copy of", file, errno);
+            return std::nullopt;
+        }
+        // No hard links here: a synced copy under a checked free name.
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0) continue;
+        std::string bytes;
+        if (Read(file, bytes, error) != ReadStatus::Ok) return std::nullopt;
+        fs::path tmp;
+        if (!WriteSynced(WithSuffix(target, ".tmp"), tmp, bytes, error)) {
+            if (!tmp.empty()) ::unlink(tmp.c_str());
+            return std::nullopt;
+        }
+        if (::link(tmp.c_str(), target.c_str()) != 0 && ::rename(tmp.c_str(), target.c_str()) != 0) {
+            error = Reason("cannot keep a copy of", file, errno);
+            ::unlink(tmp.c_str());
+            return std::nullopt;
+        }
+        ::unlink(tmp.c_str());
+        return target;
+    }
+    error = "too many kept copies of " + file.string();
+    return std::nullopt;
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const std::string tmpPrefix = name + ".tmp.";
+    const std::string bakTmpPrefix = name + ".bak.tmp.";
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        // Older builds used the bare names.
+        const bool leftover = entry.starts_with(tmpPrefix) || entry.starts_with(bakTmpPrefix) ||
+                              entry == name + ".tmp" || entry == name + ".bak.tmp";
+        if (!leftover) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string& error) {

@@ -1,7 +1,8 @@
 #pragma once
-// Crash-safe file replacement: the new bytes go to "<file>.tmp", are checked and synced, the current
-// file is kept as "<file>.bak", and only then does the tmp take the file's name. At every moment a
-// complete file (new or old) is on disk under the file's name or the backup's.
+// Crash-safe file replacement: the new bytes go to a temporary "<file>.tmp.XXXXXX" of a name no
+// other writer shares, are checked and synced, the current file is kept as "<file>.bak", and only
+// then does the temporary take the file's name. At every moment a complete file (new or old) is on
+// disk under the file's name or the backup's.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,8 +24,10 @@ public:
     static bool Write(const std::filesystem::path& file, std::string_view bytes, bool keepBackup,
                       std::string& error);
 
+    // Failed: the bytes could not be read (no descriptors, no permission, not a regular file, too
+    // large). That says nothing about the bytes, so it is no sign of damage.
     enum class ReadStatus { Ok, Missing, Failed };
-    // Files larger than maxBytes read as Failed.
+    // Never blocks on a FIFO or device. Files larger than maxBytes read as Failed.
     static ReadStatus Read(const std::filesystem::path& file, std::string& bytes, std::string& error,
                            size_t maxBytes = 64u << 20);
 
@@ -32,6 +35,13 @@ public:
     // earlier one. Returns the new path, or nullopt (error set) when it could not be moved.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                           std::string& error);
+
+    // Keeps the file as it is under "<file>.<label>-<n>" (first free n) while it stays in place.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
+                                                         std::string_view label, std::string& error);
+    // Removes temporaries that killed writers left beside the file. Only safe while no other
+    // writer can be at work (the save folder's lock is held). Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& file);
 
     static std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
 };

@@ -4,6 +4,7 @@
 #include "unit/storage/TestFolder.h"
 
 #include <memory>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,14 @@ TEST_F(SettingsTest, ClientKeyIsNeverLogged) {
         EXPECT_EQ(line.find(fromFile), std::string::npos) << line;
         EXPECT_EQ(line.find(fromEnv), std::string::npos) << line;
     }
+}
+
+// A FIFO in the file's place would block a plain open for ever: it reads as unreadable instead.
+TEST_F(SettingsTest, FifoAsTheFileGivesDefaultsWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((m_folder / "settings.json").c_str(), 0600), 0);
+    Settings::Reload();
+    EXPECT_EQ(Settings::Get("backend_url"), "http://127.0.0.1:1337/parse");
+    EXPECT_EQ(m_errors, 1);
 }
 
 } // namespace
