@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/UserFolders.h"
 
 #include <exception>
 #include <utility>
@@ -10,83 +9,6 @@
 namespace engine {
 
 namespace fs = std::filesystem;
-
-SaveStore::SaveStore(fs::path file) : m_file(std::move(file)) {}
-
-void SaveStore::SetFile(fs::path file) {
-    m_file = std::move(file);
-    m_fileKnownGood = false;
-}
-
-// Reads one candidate into memory. A damaged candidate is set aside so the next flush cannot
-// replace it unseen. Returns true when the values were taken from it.
-bool SaveStore::LoadFrom(const fs::path& file, bool isBackup) {
-    std::string bytes;
-    std::string error;
-    const auto status = AtomicFile::Read(file, bytes, error);
-    if (status == AtomicFile::ReadStatus::Missing) return false;
-    std::string why;
-    if (status == AtomicFile::ReadStatus::Ok && Parse(bytes, m_values, why)) {
-        if (isBackup) Log::PlatformWarn("save: restored the last good copy " + file.string());
-        return true;
-    }
-    if (status == AtomicFile::ReadStatus::Failed) why = error;
-    std::string moveError;
-    if (const auto aside = AtomicFile::MoveAside(file, moveError))
-        Log::PlatformError("save: " + file.string() + " is damaged (" + why + "); kept as " + aside->string());
-    else
-        Log::PlatformError("save: " + file.string() + " is damaged (" + why +
-                   ") and could not be set aside: " + moveError);
-    return false;
-}
-
-void SaveStore::Load() {
-    m_values.clear();
-    // Reading the file inside a batch makes the file the state: nothing is left to put back.
-    m_batchUndo.clear();
-    m_batchDirty = false;
-    m_fileKnownGood = false;
-    if (m_file.empty()) return;
-    if (LoadFrom(m_file, false)) {
-        m_fileKnownGood = true;
-        return;
-    }
-    // The file is missing or was set aside: the backup holds the last good values, if any.
-    if (!LoadFrom(AtomicFile::WithSuffix(m_file, ".bak"), true)) m_values.clear();
-}
-
-bool SaveStore::Flush() {
-    if (m_file.empty()) {
-        Log::PlatformError("save: no file to flush to");
-        return false;
-    }
-    // A file this store has not seen is checked before it may become the backup.
-    bool keepBackup = m_fileKnownGood;
-    if (!keepBackup) {
-        std::string bytes;
-        std::string error;
-        const auto status = AtomicFile::Read(m_file, bytes, error);
-        std::map<std::string, SaveValue> scratch;
-        if (status == AtomicFile::ReadStatus::Ok && Parse(bytes, scratch)) {
-            keepBackup = true;
-        } else if (status != AtomicFile::ReadStatus::Missing) {
-            std::string moveError;
-            const auto aside = AtomicFile::MoveAside(m_file, moveError);
-            if (!aside) {
-                Log::PlatformError("save: not replacing unreadable " + m_file.string() + ": " + moveError);
-                return false;
-            }
-            Log::PlatformError("save: unreadable " + m_file.string() + " kept as " + aside->string());
-        }
-    }
-    std::string error;
-    if (!AtomicFile::Write(m_file, Serialize(m_values), keepBackup, error)) {
-        Log::PlatformError("save: write failed, previous file kept: " + error);
-        return false;
-    }
-    m_fileKnownGood = true;
-    return true;
-}
 
 void SaveStore::FlushIfAuto() {
     if (m_batchDepth > 0) {
@@ -165,6 +87,14 @@ template <class T> std::optional<T> SaveStore::GetAs(const std::string& tag) con
     const auto it = m_values.find(tag);
     if (it == m_values.end()) return std::nullopt;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
+    // The value is lost to the game from here on: say so, and keep the file that holds it.
+    constexpr size_t kLinesPerTag = 10;
+    const size_t said = m_mistypedSaid[tag]++;
+    if (said < kLinesPerTag)
+        Log::PlatformWarn("save: \"" + tag + "\" holds " + TypeName(it->second) + ", read as " +
+                          TypeName(SaveValue(T{})) + "; the default is used" +
+                          (said + 1 == kLinesPerTag ? " (further reads of it are not logged)" : ""));
+    m_keepUnread = true;
     return std::nullopt;
 }
 
@@ -191,19 +121,6 @@ std::optional<IntIntDict> SaveStore::GetIntIntDict(const std::string& tag) const
 }
 std::optional<IntStringDict> SaveStore::GetIntStringDict(const std::string& tag) const {
     return GetAs<IntStringDict>(tag);
-}
-
-fs::path SaveStore::DefaultFolder() {
-    return UserFolders::Data();
-}
-
-SaveStore& SaveStore::Main() {
-    static SaveStore s_main = [] {
-        SaveStore store(DefaultFolder() / "someFile");
-        store.Load();
-        return store;
-    }();
-    return s_main;
 }
 
 } // namespace engine

@@ -3,30 +3,33 @@
 // kept in one file. Writes are atomic and keep the previous good copy; a damaged file is set aside
 // and reads as empty, never as a crash.
 #include <filesystem>
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace engine {
 
-// Dictionary that remembers insertion order (the save format keeps it).
+// Dictionary that remembers insertion order (the save format keeps it). Small ones are searched in
+// place; past a few entries a hash index keeps lookups constant, so loading or filling a large one
+// stays linear. Keys must not be changed through iteration.
 template <class K, class V> class OrderedDict {
 public:
     using Entry = std::pair<K, V>;
 
-    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    bool Contains(const K& key) const { return IndexOf(key) != kNone; }
     const V* Find(const K& key) const {
-        for (const auto& e : m_entries)
-            if (e.first == key) return &e.second;
-        return nullptr;
+        const size_t i = IndexOf(key);
+        return i == kNone ? nullptr : &m_entries[i].second;
     }
     V* Find(const K& key) {
-        for (auto& e : m_entries)
-            if (e.first == key) return &e.second;
-        return nullptr;
+        const size_t i = IndexOf(key);
+        return i == kNone ? nullptr : &m_entries[i].second;
     }
     // Inserts at the end, or replaces the value in place when the key exists.
     void Set(const K& key, V value) {
@@ -35,16 +38,19 @@ public:
             return;
         }
         m_entries.emplace_back(key, std::move(value));
+        if (m_indexed) m_index.emplace(key, m_entries.size() - 1);
     }
     bool Remove(const K& key) {
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->first == key) {
-                m_entries.erase(it);
-                return true;
-            }
-        return false;
+        const size_t i = IndexOf(key);
+        if (i == kNone) return false;
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+        DropIndex();
+        return true;
     }
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        DropIndex();
+    }
     size_t Size() const { return m_entries.size(); }
     bool Empty() const { return m_entries.empty(); }
     auto begin() const { return m_entries.begin(); }
@@ -52,10 +58,37 @@ public:
     auto begin() { return m_entries.begin(); }
     auto end() { return m_entries.end(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
-    bool operator==(const OrderedDict&) const = default;
+    bool operator==(const OrderedDict& other) const { return m_entries == other.m_entries; }
 
 private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kLinearMax = 16;
+
+    size_t IndexOf(const K& key) const {
+        if (m_entries.size() <= kLinearMax) {
+            for (size_t i = 0; i < m_entries.size(); ++i)
+                if (m_entries[i].first == key) return i;
+            return kNone;
+        }
+        if (!m_indexed) {
+            m_index.clear();
+            m_index.reserve(m_entries.size());
+            for (size_t i = 0; i < m_entries.size(); ++i)
+                m_index.emplace(m_entries[i].first, i);
+            m_indexed = true;
+        }
+        const auto it = m_index.find(key);
+        return it == m_index.end() ? kNone : it->second;
+    }
+    void DropIndex() {
+        m_index.clear();
+        m_indexed = false;
+    }
+
     std::vector<Entry> m_entries;
+    // Built on the first lookup past kLinearMax entries, kept up to date by appends.
+    mutable std::unordered_map<K, size_t> m_index;
+    mutable bool m_indexed = false;
 };
 
 using IntList = std::vector<int>;
@@ -73,12 +106,22 @@ public:
     const std::filesystem::path& File() const { return m_file; }
     void SetFile(std::filesystem::path file);
 
-    // Reads the file into memory. A missing file gives an empty store; a damaged one is renamed
-    // aside (".damaged-<n>") and the last good copy (".bak") is tried instead.
+    // Reads the file into memory. A missing file gives an empty store; a damaged one (bytes that
+    // do not parse) is renamed aside (".damaged-<n>") and the last good copy (".bak") is tried
+    // instead. A file that cannot be read now (no descriptors, no permission, a FIFO) is no sign of
+    // damage: it is left untouched and this store writes nothing for the session.
     void Load();
     // Writes every value atomically: temporary file, fsync, rename; the previous file becomes ".bak".
-    // Returns false (and keeps the old file) when any step fails.
+    // Returns false (and keeps the old file) when any step fails or writing is off for the session.
     bool Flush();
+
+    // Takes the save folder's lock ("<file>.lock") for this store's lifetime, so two instances never
+    // write one save. When another process holds it, this store runs without saving and says so.
+    // Returns whether the lock is held.
+    bool LockFolder();
+    // False once writing is off for the session; WriteBlockReason says why.
+    bool IsWritable() const { return m_writeBlock.empty(); }
+    const std::string& WriteBlockReason() const { return m_writeBlock; }
 
     bool HasKey(const std::string& tag) const;
     void Remove(const std::string& tag);
@@ -108,7 +151,8 @@ public:
     };
     bool InBatch() const { return m_batchDepth > 0; }
 
-    // Typed getters: absent or of another type reads as nullopt.
+    // Typed getters: absent or of another type reads as nullopt. A value of another type is logged,
+    // and the file holding it is kept aside before the next write may drop it.
     std::optional<bool> GetBool(const std::string& tag) const;
     std::optional<int> GetInt(const std::string& tag) const;
     std::optional<float> GetFloat(const std::string& tag) const;
@@ -123,17 +167,29 @@ public:
     static bool Parse(const std::string& bytes, std::map<std::string, SaveValue>& out);
     // Same, with the reason for a rejection (for the log).
     static bool Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why);
+    // Same; numbers out of their type's range are clamped (dictionary entries under such a key
+    // dropped) and each tag that needed it adds a line to notes, instead of rejecting the file.
+    static bool Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why,
+                      std::vector<std::string>& notes);
+    // "int", "int_list" ... as the file names the value's type.
+    static const char* TypeName(const SaveValue& value);
     static std::string Serialize(const std::map<std::string, SaveValue>& values);
 
-    // The game's one save store ("someFile", loaded on first use), in the user's data folder
-    // ($XDG_DATA_HOME/driftblade or
-    // ~/.local/share/driftblade). DRIFTBLADE_DATA_HOME overrides the folder (tests use a temp dir).
+    // The game's one save store ("someFile", locked and loaded on first use), in the user's data
+    // folder ($XDG_DATA_HOME/driftblade or ~/.local/share/driftblade). An absolute
+    // DRIFTBLADE_DATA_HOME overrides the folder (tests use a temp dir).
     static SaveStore& Main();
     static std::filesystem::path DefaultFolder();
 
 private:
+    enum class LoadResult { Loaded, Missing, Damaged, Unreadable };
+    class FolderLock;
+
     template <class T> std::optional<T> GetAs(const std::string& tag) const;
-    bool LoadFrom(const std::filesystem::path& file, bool isBackup);
+    LoadResult LoadFrom(const std::filesystem::path& file, bool isBackup);
+    void BlockWrites(std::string reason);
+    // Before the first write after a read that lost data: the file the values came from is kept.
+    void KeepUnreadAside();
     void FlushIfAuto();
     // Inside a batch: remembers a tag's value before its first change, for the rollback.
     void NoteChange(const std::string& tag);
@@ -144,6 +200,17 @@ private:
     bool m_autoFlush = true;
     // The file on disk is one this store read or wrote, so it may become the backup unchecked.
     bool m_fileKnownGood = false;
+    // Non-empty: this session writes nothing (the reason, logged once).
+    std::string m_writeBlock;
+    bool m_writeBlockSaid = false;
+    // Set when another instance holds the folder: it outlives a Load.
+    std::string m_lockBlock;
+    // The file the values were read from, and whether it holds data the game could not read.
+    std::filesystem::path m_loadedFrom;
+    mutable bool m_keepUnread = false;
+    bool m_keptUnread = false;
+    mutable std::map<std::string, size_t> m_mistypedSaid;
+    std::shared_ptr<FolderLock> m_lock;
     int m_batchDepth = 0;
     bool m_batchDirty = false;
     // Values the open batch replaced (nullopt: the tag was absent), restored when it is abandoned.

@@ -3,6 +3,7 @@
 // [key, value] pairs so their order survives.
 #include "engine/storage/SaveStore.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -77,27 +78,37 @@ template <class V> json ToJson(const OrderedDict<int, V>& dict) {
     return out;
 }
 
-bool FromJson(const json& j, bool& out) {
+// What reading one value had to mend: numbers out of range clamped, dictionary entries dropped.
+struct Mends {
+    int clamped = 0;
+    int dropped = 0;
+};
+
+bool FromJson(const json& j, bool& out, Mends&) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
     return true;
 }
-bool FromJson(const json& j, int& out) {
+bool FromJson(const json& j, int& out, Mends& mends) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(INT_MAX)) return false;
+        if (u > static_cast<std::uint64_t>(INT_MAX)) {
+            ++mends.clamped;
+            out = INT_MAX;
+            return true;
+        }
         out = static_cast<int>(u);
         return true;
     }
     if (j.is_number_integer()) {
         const auto i = j.get<std::int64_t>();
-        if (i < INT_MIN || i > INT_MAX) return false;
-        out = static_cast<int>(i);
+        if (i < INT_MIN || i > INT_MAX) ++mends.clamped;
+        out = static_cast<int>(std::clamp<std::int64_t>(i, INT_MIN, INT_MAX));
         return true;
     }
     return false;
 }
-bool FromJson(const json& j, float& out) {
+bool FromJson(const json& j, float& out, Mends& mends) {
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == kNaN)
@@ -112,35 +123,42 @@ bool FromJson(const json& j, float& out) {
     }
     if (!j.is_number()) return false;
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        return false;
-    out = static_cast<float>(d);
+    if (!std::isfinite(d)) return false;
+    constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
+    if (std::fabs(d) > kMax) ++mends.clamped;
+    out = static_cast<float>(std::clamp(d, -kMax, kMax));
     return true;
 }
-bool FromJson(const json& j, std::string& out) {
+bool FromJson(const json& j, std::string& out, Mends&) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
     return true;
 }
-template <class T> bool FromJson(const json& j, std::vector<T>& out) {
+template <class T> bool FromJson(const json& j, std::vector<T>& out, Mends& mends) {
     if (!j.is_array()) return false;
     out.clear();
     out.reserve(j.size());
     for (const auto& e : j) {
         T v{};
-        if (!FromJson(e, v)) return false;
+        if (!FromJson(e, v, mends)) return false;
         out.push_back(std::move(v));
     }
     return true;
 }
-template <class V> bool FromJson(const json& j, OrderedDict<int, V>& out) {
+template <class V> bool FromJson(const json& j, OrderedDict<int, V>& out, Mends& mends) {
     if (!j.is_array()) return false;
     out.Clear();
     for (const auto& pair : j) {
-        int k = 0;
+        if (!pair.is_array() || pair.size() != 2) return false;
         V v{};
-        if (!pair.is_array() || pair.size() != 2 || !FromJson(pair[0], k) || !FromJson(pair[1], v))
-            return false;
+        Mends keyMends;
+        int k = 0;
+        if (!FromJson(pair[0], k, keyMends) || !FromJson(pair[1], v, mends)) return false;
+        // A clamped key would land on another entry's key: the entry goes instead.
+        if (keyMends.clamped > 0) {
+            ++mends.dropped;
+            continue;
+        }
         // The writer never repeats a key; a repeat means the file is not ours.
         if (out.Contains(k)) return false;
         out.Set(k, std::move(v));
@@ -148,22 +166,22 @@ template <class V> bool FromJson(const json& j, OrderedDict<int, V>& out) {
     return true;
 }
 
-template <class T> bool ReadAlternative(const json& v, SaveValue& out) {
+template <class T> bool ReadAlternative(const json& v, SaveValue& out, Mends& mends) {
     T value{};
-    if (!FromJson(v, value)) return false;
+    if (!FromJson(v, value, mends)) return false;
     out = std::move(value);
     return true;
 }
 
-bool ReadValue(const std::string& type, const json& v, SaveValue& out) {
-    if (type == TypeName<bool>()) return ReadAlternative<bool>(v, out);
-    if (type == TypeName<int>()) return ReadAlternative<int>(v, out);
-    if (type == TypeName<float>()) return ReadAlternative<float>(v, out);
-    if (type == TypeName<std::string>()) return ReadAlternative<std::string>(v, out);
-    if (type == TypeName<IntList>()) return ReadAlternative<IntList>(v, out);
-    if (type == TypeName<StringList>()) return ReadAlternative<StringList>(v, out);
-    if (type == TypeName<IntIntDict>()) return ReadAlternative<IntIntDict>(v, out);
-    if (type == TypeName<IntStringDict>()) return ReadAlternative<IntStringDict>(v, out);
+bool ReadValue(const std::string& type, const json& v, SaveValue& out, Mends& mends) {
+    if (type == TypeName<bool>()) return ReadAlternative<bool>(v, out, mends);
+    if (type == TypeName<int>()) return ReadAlternative<int>(v, out, mends);
+    if (type == TypeName<float>()) return ReadAlternative<float>(v, out, mends);
+    if (type == TypeName<std::string>()) return ReadAlternative<std::string>(v, out, mends);
+    if (type == TypeName<IntList>()) return ReadAlternative<IntList>(v, out, mends);
+    if (type == TypeName<StringList>()) return ReadAlternative<StringList>(v, out, mends);
+    if (type == TypeName<IntIntDict>()) return ReadAlternative<IntIntDict>(v, out, mends);
+    if (type == TypeName<IntStringDict>()) return ReadAlternative<IntStringDict>(v, out, mends);
     return false;
 }
 
@@ -179,7 +197,7 @@ std::string SaveStore::Serialize(const std::map<std::string, SaveValue>& values)
         std::visit(
             [&, &tag = tag](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                entries[tag] = json{{"t", TypeName<T>()}, {"v", ToJson(v)}};
+                entries[tag] = json{{"t", engine::TypeName<T>()}, {"v", ToJson(v)}};
             },
             value);
     }
@@ -194,6 +212,17 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
 }
 
 bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why) {
+    std::vector<std::string> notes;
+    return Parse(bytes, out, why, notes);
+}
+
+const char* SaveStore::TypeName(const SaveValue& value) {
+    return std::visit([](const auto& v) { return engine::TypeName<std::decay_t<decltype(v)>>(); }, value);
+}
+
+bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why,
+                      std::vector<std::string>& notes) {
+    notes.clear();
     bool tooDeep = false;
     const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
         if (depth > kMaxDepth) tooDeep = true;
@@ -211,7 +240,9 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
 
     const auto version = root.find("version");
     int versionNumber = 0;
-    if (version == root.end() || !FromJson(*version, versionNumber)) return Reject(why, "no format version");
+    Mends versionMends;
+    if (version == root.end() || !FromJson(*version, versionNumber, versionMends) || versionMends.clamped)
+        return Reject(why, "no format version");
     if (versionNumber != kFormatVersion)
         return Reject(why, "unknown format version " + std::to_string(versionNumber));
 
@@ -226,9 +257,16 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
         if (type == entry.end() || !type->is_string() || value == entry.end())
             return Reject(why, "value of \"" + tag + "\" has no type or value");
         SaveValue v;
-        if (!ReadValue(type->get_ref<const std::string&>(), *value, v))
+        Mends mends;
+        if (!ReadValue(type->get_ref<const std::string&>(), *value, v, mends))
             return Reject(why, "value of \"" + tag + "\" does not match its type \"" +
                                    type->get_ref<const std::string&>() + "\"");
+        if (mends.clamped > 0)
+            notes.push_back("\"" + tag + "\": " + std::to_string(mends.clamped) +
+                            " number(s) out of range clamped");
+        if (mends.dropped > 0)
+            notes.push_back("\"" + tag + "\": " + std::to_string(mends.dropped) +
+                            " entry(ies) under a key out of range dropped");
         parsed.emplace(tag, std::move(v));
     }
     out = std::move(parsed);
