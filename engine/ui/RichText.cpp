@@ -32,9 +32,8 @@ std::string_view Unquote(std::string_view v) {
     return v;
 }
 
-// A tag starting at text[i] == '<', or none when it is not one we know.
-std::optional<Tag> ReadTag(std::string_view text, size_t i) {
-    const size_t close = text.find('>', i);
+// A tag starting at text[i] == '<' and ending at text[close] == '>', or none when it is not one we know.
+std::optional<Tag> ReadTag(std::string_view text, size_t i, size_t close) {
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view body = text.substr(i + 1, close - i - 1);
     const size_t length = close - i + 1;
@@ -63,11 +62,19 @@ template <class OnText, class OnTag>
 void Walk(std::string_view text, const glm::vec4& baseColor, float baseSize, OnText&& onText, OnTag&& onTag) {
     std::vector<glm::vec4> colors{baseColor};
     std::vector<float> sizes{baseSize};
+    // The next '>' at or after i, found once per stretch: searching again from every '<' made long
+    // runs of '<' without '>' quadratic.
+    size_t nextClose = 0;
+    bool closeKnown = false;
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (c == '<') {
-            if (auto tag = ReadTag(text, i)) {
+            if (!closeKnown || (nextClose != std::string_view::npos && nextClose < i)) {
+                nextClose = text.find('>', i);
+                closeKnown = true;
+            }
+            if (auto tag = ReadTag(text, i, nextClose)) {
                 bool applies = true;
                 switch (tag->kind) {
                 case TagKind::OpenColor:
