@@ -94,6 +94,7 @@ CURLcode Configure(detail::HttpTransfer& t) {
         t.headers = grown;
     }
     if (t.headers) set(curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers));
+    if (r.connectOnly) set(curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L));
     return c;
 }
 
@@ -159,7 +160,18 @@ bool HttpClient::Cancel(HttpRequestId id) {
     return false;
 }
 
+void HttpClient::Post(std::function<void()> fn) {
+    m_posted.push_back(std::move(fn));
+}
+
 void HttpClient::Poll() {
+    if (!m_posted.empty()) {
+        // Those posted by these callbacks wait for the next Poll.
+        const auto posted = std::move(m_posted);
+        m_posted.clear();
+        for (const auto& fn : posted)
+            if (fn) fn();
+    }
     if (m_transfers.empty()) return;
     std::vector<std::pair<HttpRequestId, std::unique_ptr<Transfer>>> finished;
     for (auto it = m_transfers.begin(); it != m_transfers.end();) {

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string body;
     // Whole transfer, connect included; 0 means no limit.
     double timeoutSeconds = 10.0;
+    // Connect (and TLS handshake for https) only, no request: a reachability probe. Success is an
+    // empty error with status 0.
+    bool connectOnly = false;
 };
 
 struct HttpResponse {
@@ -54,6 +57,9 @@ public:
     // Moves transfers on and runs the callbacks of those that finished. Callbacks may Send or Cancel.
     void Poll();
     size_t InFlight() const { return m_transfers.size(); }
+    // Runs fn inside the next Poll, as a transfer's callback would: answers known at once (a kept
+    // result, a request refused before it starts) still arrive the way every other one does.
+    void Post(std::function<void()> fn);
 
     // Largest response body kept; a longer one fails the transfer.
     static constexpr size_t kMaxBodyBytes = 16u << 20;
@@ -69,6 +75,7 @@ private:
     // Finished transfers whose callbacks are being run by Poll; Cancel may still drop them.
     std::vector<std::pair<HttpRequestId, std::unique_ptr<Transfer>>> m_finishing;
     HttpRequestId m_nextId = 1;
+    std::vector<std::function<void()>> m_posted;
 };
 
 } // namespace engine

@@ -1,52 +1,81 @@
 #include "engine/net/Reachability.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 #include "engine/settings/Settings.h"
-
-#include <algorithm>
-#include <curl/curl.h>
-#include <memory>
 
 namespace engine {
 
-namespace {
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
+BackendReachability::BackendReachability(std::string url, double connectTimeoutSeconds, double cacheSeconds,
+                                         HttpClient* client)
+    : m_url(std::move(url)), m_connectTimeoutSeconds(connectTimeoutSeconds), m_cacheSeconds(cacheSeconds),
+      m_client(client ? client : &HttpClient::Main()) {}
 
-bool CanConnect(const std::string& url, double timeoutSeconds) {
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    if (!easy) return false;
-    CURL* e = easy.get();
-    const long ms = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0));
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-#if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-#else
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-#endif
-    // Connect (and TLS handshake for https) only: no request is sent.
-    curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-    const CURLcode result = curl_easy_perform(e);
-    if (result != CURLE_OK)
-        Log::Info(std::string("net: backend not reachable: ") + curl_easy_strerror(result));
-    return result == CURLE_OK;
+BackendReachability::~BackendReachability() {
+    // Callbacks still queued in the client see the state gone and stay silent.
+    m_state->waiting.clear();
 }
-} // namespace
 
-BackendReachability::BackendReachability(std::string url, double connectTimeoutSeconds, double cacheSeconds)
-    : m_url(std::move(url)), m_connectTimeoutSeconds(connectTimeoutSeconds), m_cacheSeconds(cacheSeconds) {}
+std::optional<bool> BackendReachability::Last() const {
+    return m_state->last;
+}
 
-bool BackendReachability::IsReachable() {
+void BackendReachability::Invalidate() {
+    m_state->last.reset();
+}
+
+void BackendReachability::Check(Callback done) {
+    State& s = *m_state;
     const auto now = std::chrono::steady_clock::now();
-    if (m_last && std::chrono::duration<double>(now - m_checkedAt).count() < m_cacheSeconds) return *m_last;
+    const bool fresh =
+        s.last && std::chrono::duration<double>(now - s.checkedAt).count() < m_cacheSeconds && !s.inFlight;
+    std::weak_ptr<State> weak = m_state;
+    if (fresh) {
+        const bool answer = *s.last;
+        m_client->Post([weak, answer, done = std::move(done)] {
+            if (weak.lock() && done) done(answer);
+        });
+        return;
+    }
+    s.waiting.push_back(std::move(done));
+    if (s.inFlight) return;
+    s.inFlight = true;
     const std::string url = m_url.empty() ? Settings::Get("backend_url") : m_url;
-    m_last = !url.empty() && CanConnect(url, m_connectTimeoutSeconds);
-    m_checkedAt = std::chrono::steady_clock::now();
-    return *m_last;
+    auto answer = [weak](bool reachable) {
+        const std::shared_ptr<State> state = weak.lock();
+        if (!state) return;
+        state->inFlight = false;
+        state->last = reachable;
+        state->checkedAt = std::chrono::steady_clock::now();
+        const std::vector<Callback> waiting = std::move(state->waiting);
+        state->waiting.clear();
+        for (const Callback& cb : waiting)
+            if (cb) cb(reachable);
+    };
+    if (url.empty()) {
+        m_client->Post([answer] { answer(false); });
+        return;
+    }
+    HttpRequest request{.method = "GET", .url = url, .timeoutSeconds = m_connectTimeoutSeconds};
+    request.connectOnly = true;
+    m_client->Send(std::move(request), [answer](const HttpResponse& r) {
+        if (!r.error.empty()) Log::Info("net: backend not reachable: " + r.error);
+        answer(r.error.empty());
+    });
+}
+
+FakeReachability::FakeReachability(bool reachable, HttpClient* client)
+    : m_reachable(reachable), m_client(client ? client : &HttpClient::Main()) {}
+
+void FakeReachability::Check(Callback done) {
+    ++m_checks;
+    const bool answer = m_reachable;
+    std::weak_ptr<bool> alive = m_alive;
+    m_client->Post([this, alive, answer, done = std::move(done)] {
+        if (!alive.lock()) return;
+        m_last = answer;
+        if (done) done(answer);
+    });
 }
 
 } // namespace engine

@@ -158,33 +158,68 @@ TEST_F(HttpTest, DestroyingTheClientWithTransfersInFlightIsSafe) {
     EXPECT_FALSE(called);
 }
 
-TEST(ReachabilityTest, BackendAnswersOrNot) {
+// The answer of one check, polled for like any request; nullopt while none came.
+std::optional<bool> CheckAndPoll(engine::Reachability& check, HttpClient& client) {
+    std::optional<bool> answer;
+    check.Check([&](bool reachable) { answer = reachable; });
+    // Never inside the call: the old check blocked its caller for the whole connect time-out.
+    EXPECT_FALSE(answer.has_value()) << "answered inside Check";
+    EXPECT_TRUE(PollUntil(client, [&] { return answer.has_value(); }));
+    return answer;
+}
+
+TEST(ReachabilityTest, BackendAnswersOrNotInALaterPoll) {
     testutil::TestHttpServer server;
-    engine::BackendReachability up(server.Url("/parse"));
-    EXPECT_TRUE(up.IsReachable());
+    HttpClient client;
+    engine::BackendReachability up(server.Url("/parse"), 1.5, 10.0, &client);
+    EXPECT_EQ(CheckAndPoll(up, client), true);
+    EXPECT_EQ(up.Last(), true);
     engine::BackendReachability down(
-        "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) + "/parse");
-    EXPECT_FALSE(down.IsReachable());
-    engine::BackendReachability nonsense("not a url");
-    EXPECT_FALSE(nonsense.IsReachable());
+        "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) + "/parse", 1.5, 10.0,
+        &client);
+    EXPECT_EQ(CheckAndPoll(down, client), false);
+    engine::BackendReachability nonsense("not a url", 1.5, 10.0, &client);
+    EXPECT_EQ(CheckAndPoll(nonsense, client), false);
 }
 
 TEST(ReachabilityTest, AnswerIsKeptUntilInvalidated) {
     testutil::TestHttpServer server;
-    engine::BackendReachability check(server.Url("/parse"), 1.5, 3600.0);
-    ASSERT_TRUE(check.IsReachable());
+    HttpClient client;
+    engine::BackendReachability check(server.Url("/parse"), 1.5, 3600.0, &client);
+    ASSERT_EQ(CheckAndPoll(check, client), true);
     server.Stop();
-    EXPECT_TRUE(check.IsReachable());
+    EXPECT_EQ(CheckAndPoll(check, client), true);
+    EXPECT_EQ(client.InFlight(), 0u) << "a kept answer sends nothing";
     check.Invalidate();
-    EXPECT_FALSE(check.IsReachable());
+    EXPECT_EQ(CheckAndPoll(check, client), false);
 }
 
-TEST(ReachabilityTest, FakeAnswersWhatItIsTold) {
-    engine::FakeReachability fake;
-    EXPECT_FALSE(fake.IsReachable());
+TEST(ReachabilityTest, ChecksUnderWayShareOneProbeAndDieWithTheChecker) {
+    testutil::TestHttpServer server;
+    HttpClient client;
+    int answers = 0;
+    {
+        engine::BackendReachability check(server.Url("/parse"), 1.5, 10.0, &client);
+        check.Check([&](bool) { ++answers; });
+        check.Check([&](bool) { ++answers; });
+        EXPECT_EQ(client.InFlight(), 1u);
+        EXPECT_TRUE(PollUntil(client, [&] { return answers == 2; }));
+        check.Invalidate();
+        check.Check([&](bool) { ++answers; });
+    }
+    for (int i = 0; i < 50; ++i)
+        client.Poll();
+    EXPECT_EQ(answers, 2) << "no callback after the checker is gone";
+}
+
+TEST(ReachabilityTest, FakeAnswersWhatItIsToldInALaterPoll) {
+    HttpClient client;
+    engine::FakeReachability fake(false, &client);
+    EXPECT_EQ(CheckAndPoll(fake, client), false);
     fake.SetReachable(true);
-    EXPECT_TRUE(fake.IsReachable());
+    EXPECT_EQ(CheckAndPoll(fake, client), true);
     EXPECT_EQ(fake.Checks(), 2);
+    EXPECT_EQ(fake.Last(), true);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 #include "engine/services/PngWriter.h"
+#include "engine/net/Http.h"
 
 #include "unit/storage/TestFolder.h"
 
@@ -238,7 +239,10 @@ TEST(ServicesTest, DefaultsAreDoublesAndHostSwapsAreUndone) {
     Services& s = Services::Get();
     EXPECT_NE(dynamic_cast<FakeRewardedVideo*>(s.rewardedVideo.get()), nullptr);
     EXPECT_NE(dynamic_cast<FakeReachability*>(s.reachability.get()), nullptr);
-    EXPECT_FALSE(s.reachability->IsReachable()) << "headless runs are offline by default";
+    std::optional<bool> online;
+    s.reachability->Check([&](bool _reachable) { online = _reachable; });
+    engine::HttpClient::Main().Poll();
+    EXPECT_EQ(online, false) << "headless runs are offline by default";
     for (const void* p :
          {static_cast<const void*>(s.shareSheet.get()), static_cast<const void*>(s.clipboard.get()),
           static_cast<const void*>(s.screenCapture.get()), static_cast<const void*>(s.storePage.get()),
