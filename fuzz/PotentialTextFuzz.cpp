@@ -9,7 +9,8 @@
 #include "game/core/save/SaveLoad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Log::SetEnabled(false);
+    // Quiet, platform lines included: a sink takes every line.
+    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Item::PotentialDic dic = SaveLoad::ParsePotentialText(text);
     if (dic.Size() != Item::POTENTIAL_NUM) std::abort();

@@ -33,7 +33,8 @@ void CheckDistinctNetworkIDs() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Log::SetEnabled(false);
+    // Quiet, platform lines included: a sink takes every line.
+    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     std::map<std::string, engine::SaveValue> values;
     if (!engine::SaveStore::Parse(std::string(reinterpret_cast<const char*>(data), size), values)) return 0;
 

@@ -15,7 +15,8 @@ void Check(bool _ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Log::SetEnabled(false);
+    // Quiet, platform lines included: a sink takes every line.
+    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     for (int k = 0; k < static_cast<int>(SaveLoad::WEAPON_STR_KEY::NUM); ++k) {

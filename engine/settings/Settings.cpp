@@ -38,8 +38,8 @@ const Entry* FindEntry(std::string_view key) {
 bool s_loaded = false;
 std::map<std::string, std::string, std::less<>> s_values;
 
-// Reads the file's values over the defaults. A file that is not a JSON object is ignored whole;
-// a value that is not a string is ignored alone. Values are never echoed, since one may be secret.
+// Reads the file's values over the defaults. A file that cannot be read or is not a JSON object is
+// ignored whole; a value that is not a string is ignored alone.
 void ReadFile(const std::filesystem::path& file) {
     std::string bytes;
     std::string error;
@@ -49,23 +49,8 @@ void ReadFile(const std::filesystem::path& file) {
         Log::PlatformError("settings: " + error + "; using defaults");
         return;
     }
-    const nlohmann::json root = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::PlatformError("settings: " + file.string() + " is not a JSON object; using defaults");
-        return;
-    }
-    for (const auto& [key, value] : root.items()) {
-        if (!FindEntry(key)) {
-            Log::PlatformWarn("settings: unknown key \"" + key + "\" in " + file.string() + " ignored");
-            continue;
-        }
-        if (!value.is_string()) {
-            Log::PlatformError("settings: \"" + key + "\" in " + file.string() +
-                       " is not a string; using its default");
-            continue;
-        }
-        s_values[key] = value.get<std::string>();
-    }
+    for (auto& [key, value] : Settings::ParseText(bytes, file.string()))
+        s_values[key] = std::move(value);
 }
 
 void LoadIfNeeded() {
@@ -85,6 +70,40 @@ void LoadIfNeeded() {
     }
 }
 } // namespace
+
+// Values are never echoed, since one may be secret.
+std::map<std::string, std::string> Settings::ParseText(const std::string& bytes, const std::string& source) {
+    std::map<std::string, std::string> values;
+    // Settings are one flat object; deeper values are not built at all.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                     nlohmann::json&) {
+        if (depth > 4) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(bytes, limitDepth, /*allow_exceptions=*/false);
+    } catch (const nlohmann::json::exception&) {
+        root = nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    if (tooDeep || root.is_discarded() || !root.is_object()) {
+        Log::PlatformError("settings: " + source + " is not a JSON object; using defaults");
+        return values;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (!FindEntry(key)) {
+            Log::PlatformWarn("settings: unknown key \"" + key + "\" in " + source + " ignored");
+            continue;
+        }
+        if (!value.is_string()) {
+            Log::PlatformError("settings: \"" + key + "\" in " + source + " is not a string; using its default");
+            continue;
+        }
+        values[key] = value.get<std::string>();
+    }
+    return values;
+}
 
 const std::vector<std::string>& Settings::Keys() {
     static const std::vector<std::string> s_keys = [] {

@@ -3,6 +3,7 @@
 // folder, each key overridable by DRIFTBLADE_<KEY> in the environment; defaults point at the local
 // development backend. No secret is compiled in, and secret values are never logged.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     static void Reload();
     // Tests and tools: replaces one value until the next Reload.
     static void Set(std::string_view key, std::string value);
+
+    // The known keys' values in a settings file's text (logging what it ignores, never a value);
+    // source names the file in those lines. Used by the loader and the fuzzer.
+    static std::map<std::string, std::string> ParseText(const std::string& bytes, const std::string& source);
 
     static bool IsSecret(std::string_view key);
     // The environment variable that overrides a key: DRIFTBLADE_<KEY in upper case>.

@@ -88,7 +88,9 @@ TEST_F(SaveStoreFaultTest, PassingErrorsAreNotDamageAndStopWritingForTheSession)
         const std::string older = FileWith("swords", 6);
         WriteFile(Sibling(".bak"), older);
         if (cause == Cause::FolderInItsPlace) fs::create_directory(File());
-        if (cause == Cause::FifoInItsPlace) ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        if (cause == Cause::FifoInItsPlace) {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        }
         if (cause == Cause::DescriptorsUsedUp) WriteFile(File(), good);
 
         SaveStore store(File());
@@ -102,9 +104,15 @@ TEST_F(SaveStoreFaultTest, PassingErrorsAreNotDamageAndStopWritingForTheSession)
         store.Set("days", 1);
         EXPECT_FALSE(store.Flush());
 
-        if (cause == Cause::DescriptorsUsedUp) EXPECT_EQ(ReadFile(File()), good);
-        if (cause == Cause::FolderInItsPlace) EXPECT_TRUE(fs::is_directory(File()));
-        if (cause == Cause::FifoInItsPlace) EXPECT_TRUE(fs::is_fifo(File()));
+        if (cause == Cause::DescriptorsUsedUp) {
+            EXPECT_EQ(ReadFile(File()), good);
+        }
+        if (cause == Cause::FolderInItsPlace) {
+            EXPECT_TRUE(fs::is_directory(File()));
+        }
+        if (cause == Cause::FifoInItsPlace) {
+            EXPECT_TRUE(fs::is_fifo(File()));
+        }
         EXPECT_EQ(ReadFile(Sibling(".bak")), older);
         for (const std::string& name : FolderNames())
             EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
@@ -291,10 +299,14 @@ TEST(OrderedDictTest, LargeDictionaryAgreesWithAPlainListThroughEdits) {
             const int* v = dict.Find(key);
             const int* p = plainFind(key);
             ASSERT_EQ(v != nullptr, p != nullptr) << step;
-            if (v) EXPECT_EQ(*v, *p);
+            if (v) {
+                EXPECT_EQ(*v, *p);
+            }
         }
         }
-        if (step % 500 == 0) ASSERT_EQ(dict.Entries(), plain) << step;
+        if (step % 500 == 0) {
+            ASSERT_EQ(dict.Entries(), plain) << step;
+        }
     }
     EXPECT_EQ(dict.Entries(), plain);
     engine::IntIntDict copy = dict;
