@@ -55,6 +55,15 @@ struct LayoutRun {
     int* runs;
     bool ownsCreating = false;
 };
+
+// An island copy made but not yet listed goes again when its routine is stopped before listing it.
+struct UnlistedIsland {
+    ~UnlistedIsland() {
+        engine::GameObject* o = obj.Get();
+        if (o && !o->scene()->isTearingDown()) engine::Destroy(o);
+    }
+    engine::Ref<engine::GameObject> obj;
+};
 } // namespace
 
 void IslandManager::LoadIslandTemplate() {
@@ -69,9 +78,12 @@ void IslandManager::LoadIslandTemplate() {
 }
 
 void IslandManager::ReCreateIslands() {
+    // A layout left running by a run start that was abandoned would go on adding the old day's
+    // islands after the clearing below.
+    StopCoroutine(m_reCreateRoutine);
     SaveLoad::LoadDictionaryData();
     DestroyAllIslandWithout(HOME_ISLAND_ID);
-    StartCoroutine(CreateIslandByRand());
+    m_reCreateRoutine = StartCoroutine(CreateIslandByRand());
 }
 
 void IslandManager::DestroyAllIsland() { DestroyAllIslandWithout(HOME_ISLAND_ID); }
@@ -192,6 +204,7 @@ engine::Routine IslandManager::CreateIsland(std::shared_ptr<IslandInfo> _info) {
         if (obj) engine::Destroy(obj);
         co_return;
     }
+    UnlistedIsland unlisted{obj};
     obj->transform()->SetPosition(CalcIslandPos(id, island->m_posOffset, island->m_sizeOffset));
     obj->SetActive(true);
     island->m_islandInfo = _info;
@@ -204,6 +217,7 @@ engine::Routine IslandManager::CreateIsland(std::shared_ptr<IslandInfo> _info) {
         if (!islandRef) co_return;
     }
     m_createIslandList.emplace_back(islandRef);
+    unlisted.obj.Reset();
 
     if (id == HOME_ISLAND_ID) {
         engine::GameObject* house = islandRef->gameObject()->Find(HOUSE_NAME);

@@ -128,6 +128,7 @@ private:
     bool m_isTemplateLoaded = false;
     // Layout routines started and not yet ended (one may wait for another).
     int m_layoutRuns = 0;
+    engine::RoutineHandle m_reCreateRoutine;
     engine::Sequence m_swordBtnSequence;
 
     void PollIsland(Island* _island);

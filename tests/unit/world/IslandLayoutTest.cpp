@@ -212,6 +212,21 @@ TEST_F(IslandLayout, ReadyOnlyWhenTheLayoutRoutineHasEnded) {
     EXPECT_FALSE(w.islands->creating);
 }
 
+TEST_F(IslandLayout, ANewRunStartDropsTheLayoutOfAnAbandonedOne) {
+    w.islands->LoadIslandTemplate();
+    w.islands->ReCreateIslands();
+    w.world.host.Step(4); // home and one more island of the first layout
+    ASSERT_GE(w.islands->m_createIslandList.size(), 2u);
+    w.islands->ReCreateIslands();
+    ASSERT_TRUE(w.world.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 400));
+    w.world.host.Step(30);
+    std::vector<int> expected;
+    for (const auto& info : w.islands->m_createIslandInfoList) expected.push_back(info->m_isLandID);
+    EXPECT_EQ(w.CreatedIDs(), expected) << "only the new layout's islands";
+    EXPECT_EQ(w.world.host.scene().FindObjectsOfType<Island>(true).size(), 6u)
+        << "no island of the first layout is left in the world";
+}
+
 TEST_F(IslandLayout, SecondCreationOfASlotIsRefused) {
     ASSERT_TRUE(w.LayOut());
     const size_t before = w.islands->m_createIslandList.size();
