@@ -1,0 +1,40 @@
+#include "game/characters/CharaStatus.h"
+
+#include <algorithm>
+
+namespace {
+// Upper bound first, then 0, so a negative maximum still ends at 0.
+float Clamp(float _v, float _max) { return std::max(std::min(_v, _max), 0.0f); }
+} // namespace
+
+void CharaStatus::Heal(float _v) { HP = Clamp(HP + _v, MaxHP); }
+
+float CharaStatus::HealPer(float _p) {
+    HP = Clamp(HP + MaxHP * _p, MaxHP);
+    return HP;
+}
+
+float CharaStatus::StaHeal(float _v) {
+    const float overflow = (STA + _v - MaxSTA) / MaxSTA;
+    STA = Clamp(STA + _v, MaxSTA);
+    return overflow;
+}
+
+float CharaStatus::StaHealPer(float _p) {
+    STA = Clamp(STA + MaxSTA * _p, MaxSTA);
+    return STA;
+}
+
+float CharaStatus::AddTired(float _v) {
+    TRD = Clamp(TRD + _v, MAX_TRD);
+    return TRD / MAX_TRD;
+}
+
+void CharaStatus::Reset() {
+    MaxHP = 0.0f;
+    HP = 0.0f;
+    Speed = 0.0f;
+    Power = 0.0f;
+    Score = 0;
+    PartNum = 0;
+}
