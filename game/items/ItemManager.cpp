@@ -12,3 +12,11 @@ void ItemManager::UpdateLocal(float /*_deltaTime*/) {
 void ItemManager::ClearItems() {
     engine::Log::Info("ItemManager.ClearItems: not built yet");
 }
+
+void ItemManager::UnEquipPlayerItem() {
+    engine::Log::Info("ItemManager.UnEquipPlayerItem: not built yet");
+}
+
+void ItemManager::PlayAllItemEffect(int /*_islandID*/) {
+    engine::Log::Info("ItemManager.PlayAllItemEffect: not built yet");
+}

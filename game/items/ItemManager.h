@@ -11,6 +11,10 @@ public:
     void ClearItems();
     // The item the player holds; none while nothing is equipped.
     const Item* GetPlayerEquipItem() const { return nullptr; }
+    // The player holds nothing any more.
+    void UnEquipPlayerItem();
+    // World items of that island sparkle, the others stop.
+    void PlayAllItemEffect(int _islandID);
 
 private:
     bool m_toldUpdateLocal = false;

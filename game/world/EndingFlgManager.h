@@ -11,6 +11,9 @@ public:
         DAY_MAX_END = 5
     };
 
+    // The ending judgement: position 0 after a night, 1 on arrival at an island.
+    static ENDING_PATTERN JudgeEnding(int _judgePos);
+
     static bool m_isShowEnding;
     static bool m_endTrueEnding;
 };

@@ -1,5 +1,9 @@
 #pragma once
 // The ending sequences.
 #include "engine/scene/Component.h"
+#include "game/world/EndingFlgManager.h"
 
-class EndingManager : public engine::Component {};
+class EndingManager : public engine::Component {
+public:
+    void StartEnding(EndingFlgManager::ENDING_PATTERN _pattern);
+};
