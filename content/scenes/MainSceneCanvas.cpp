@@ -2,6 +2,7 @@
 // with the quick-place bars, the flavour line, the new-day banner and the notice slots.
 #include <string>
 
+#include "content/characters/PlayerContent.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/ui/WidgetTemplates.h"
 #include "content/world/IslandHud.h"
@@ -9,10 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/characters/GageManager.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/core/ui/ConstPosManager.h"
-#include "game/core/ui/GageCtrl.h"
 #include "game/screens/LoadingMarkManager.h"
 #include "game/items/MushroomManager.h"
 #include "game/screens/ButtonManager.h"
@@ -58,9 +57,7 @@ void BuildScoreDisplay(const Node& _ui) {
 }
 
 void BuildGauges(const Node& _ui) {
-    Node tired = Node(_ui, "Gage_tired").Anchor({0.5f, 1.0f}).Size(300, 24).Pos(0, -60).Image(kPanel);
-    Node red = Node(tired, "RedImage").Stretch().Image(glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)).Raycast(false);
-    tired.With<GageCtrl>([&red](GageCtrl& _g) { _g.m_redImage = red.Get<engine::ui::Image>(); });
+    BuildPlayerHud(_ui);
     Node(_ui, "MiniWorldMap")
         .Anchor({1.0f, 1.0f})
         .Pivot(1.0f, 1.0f)

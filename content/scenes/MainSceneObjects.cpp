@@ -1,19 +1,17 @@
 // The hub object with its managers, and the 3D side of the main scene.
 #include "content/audio/SoundClips.h"
+#include "content/characters/PlayerContent.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/world/Sea.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
-#include "game/characters/CharaBase.h"
 #include "game/characters/EnemyManager.h"
 #include "game/characters/EnemyPopManager.h"
 #include "game/characters/FoodManager.h"
 #include "game/characters/GageManager.h"
-#include "game/characters/PlayerController.h"
 #include "game/core/ui/ConstPosManager.h"
 #include "game/core/ui/DebugManager.h"
 #include "game/hub/GameCommonManager.h"
@@ -78,14 +76,7 @@ void BuildWorld(engine::Scene& _scene) {
 
     BuildSea(_scene);
 
-    engine::GameObject* player = _scene.CreateGameObject(names::kPlayer);
-    player->tag = "PLAYER";
-    AddMesh(player, engine::Mesh::Capsule(), engine::ColorFromBytes(230, 200, 160));
-    player->AddComponent<engine::CapsuleCollider>(0.5f, 2.0f);
-    CharaBase* body = player->AddComponent<CharaBase>();
-    player->AddComponent<PlayerController>();
-    player->transform()->SetPosition(kPlayerStart);
-    body->m_weaponPos = _scene.CreateGameObject("WeaponPos", player->transform());
+    BuildPlayer(_scene, kPlayerStart);
 }
 
 } // namespace content

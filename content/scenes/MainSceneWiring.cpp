@@ -1,12 +1,12 @@
 // The references the editor would set, found by object name.
 #include <string>
 
+#include "content/characters/PlayerContent.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/world/IslandHud.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Text.h"
-#include "game/characters/GageManager.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/core/base/ComponentWithInit.h"
 #include "game/core/ui/ConstPosManager.h"
@@ -82,8 +82,7 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     }
     if (ButtonManager* buttons = hub->m_buttonManager.Get())
         buttons->m_itemButtonGroup = Obj(s, ui + "Buttons/ItemButtonGroup");
-    if (auto* gauges = _hubObj->GetComponent<GageManager>())
-        gauges->gage_tired = Comp<GageCtrl>(s, ui + "Gage_tired");
+    WirePlayer(s, _hubObj);
     if (auto* islands = _hubObj->GetComponent<IslandManager>())
         WireIslandManager(s, *islands, "Canvas/GameUI/IslandInfo");
     if (auto* sky = _hubObj->GetComponent<SkyboxManager>())

@@ -130,7 +130,12 @@ engine::Routine CharaBase::ChangeAnimCol(STATE_PLAYER _anim, bool _isThrowIdle, 
 
 void CharaBase::UpdateStateTimer(float _dt) {
     if (m_animStateTime > 0.0f) m_animStateTime -= _dt;
-    if (m_animStateTime < 0.0f) nowAnimState = STATE::NONE;
+    if (m_animStateTime < 0.0f) {
+        nowAnimState = STATE::NONE;
+        // Used up once: a run-out time left below 0 would also end the next state in the two
+        // frames before that state sets its own time.
+        m_animStateTime = 0.0f;
+    }
 }
 
 void CharaBase::Update() {

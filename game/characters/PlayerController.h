@@ -12,6 +12,7 @@
 
 class CharaBase;
 class CharaStatus;
+class EnemyAI;
 class GageManager;
 class IslandManager;
 class Item;
@@ -37,6 +38,8 @@ public:
     void HideFollowUI();
     // The automatic attack's squared reach with that item equipped (none: the bare reach).
     static float AutoAttackLimit(const Item* _equip);
+    // The nearest enemy on the player's island within that reach and not caught in a pitfall.
+    const EnemyAI* FindAutoAttackTarget() const;
 
     engine::Ref<FollowUI> m_followGage; // scene
     engine::Ref<CharaBase> m_charaBase;

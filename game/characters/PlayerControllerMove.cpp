@@ -89,13 +89,18 @@ float PlayerController::AutoAttackLimit(const Item* _equip) {
     return AUTO_ATTACK_SQR + (_equip ? 0.2f * static_cast<float>(_equip->GetPotential("attackRange")) : 0.0f);
 }
 
-void PlayerController::AutoAttack() {
-    if (CheckMove(false)) return;
+const EnemyAI* PlayerController::FindAutoAttackTarget() const {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     float sqr = 0.0f;
     const EnemyAI* enemy = hub->m_enemyManager->GetMostNearEnemy(transform()->position(), sqr);
-    if (!enemy || enemy->m_isPitfalls) return;
-    if (sqr < AutoAttackLimit(hub->m_itemManager->GetPlayerEquipItem())) Attack();
+    if (!enemy || enemy->m_isPitfalls) return nullptr;
+    return sqr < AutoAttackLimit(hub->m_itemManager->GetPlayerEquipItem()) ? enemy : nullptr;
+}
+
+void PlayerController::AutoAttack() {
+    // Moving is this frame's movement step; only a player standing still attacks by itself.
+    if (CheckMove(false)) return;
+    if (FindAutoAttackTarget()) Attack();
 }
 
 void PlayerController::CheckRolling() {

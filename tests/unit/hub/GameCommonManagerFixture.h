@@ -10,6 +10,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/characters/CharaBase.h"
+#include "game/characters/CharaStatus.h"
 #include "game/characters/EnemyManager.h"
 #include "game/characters/FoodManager.h"
 #include "game/characters/PlayerController.h"
@@ -39,12 +40,22 @@ public:
         hub->m_mainCanvas = world.canvas;
         hub->m_audioManager = world.audio;
 
+        using engine::ui::Node;
+        food->text_stockNum = Node(world.canvas, "StockNum").Text("0").Get<engine::ui::Text>();
+        Node ring = Node(world.canvas, "StockRing").Size(50, 50).Image();
+        food->m_circleGage = ring.go()->AddComponent<CircleGage>();
+        food->m_circleGage->circleImage = ring.Get<engine::ui::Image>();
+
+        // The player's own loop is not what these cases are about: its body and controller are
+        // there to be paused and read, not to run.
         engine::GameObject* player = s.CreateGameObject("Player");
+        player->AddComponent<CharaStatus>();
         body = player->AddComponent<CharaBase>();
         controller = player->AddComponent<PlayerController>();
+        body->SetEnabled(false);
+        controller->SetEnabled(false);
         hub->Player = player;
 
-        using engine::ui::Node;
         Node gaugeNode = Node(world.canvas, "AgeCircleGage").Size(100, 100).Image();
         gauge = gaugeNode.go()->AddComponent<CircleGage>();
         gauge->circleImage = gaugeNode.Get<engine::ui::Image>();

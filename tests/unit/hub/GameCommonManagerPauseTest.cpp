@@ -14,12 +14,9 @@
 namespace {
 using NOW_SCENE = GameCommonManager::NOW_SCENE;
 
-// An enemy stand-in: the registry only needs something pausable.
-class PausableEnemy : public ObjectBase {};
-
 TEST(HubPause, PausesEnemiesPlayerAndTheTweensThatExist) {
     HubWorld w;
-    auto* enemy = w.world.host.scene().CreateGameObject("Enemy")->AddComponent<PausableEnemy>();
+    auto* enemy = w.world.host.scene().CreateGameObject("Enemy")->AddComponent<EnemyAI>();
     w.enemies->m_enemyList.push_back(enemy);
     float before = 0.0f, after = 0.0f;
     engine::Tweens::To([&] { return before; }, [&](float _v) { before = _v; }, 1.0f, 1.0f);
