@@ -116,7 +116,7 @@ void Throw(float _t, Pose& _p) {
 
 // On the back, raised by half the body's depth so it lies on the ground.
 void LieOnBack(float _amount, Pose& _p) {
-    _p.SetLocalPosition(bones::kModel, {0.0f, 0.22f * _amount, 0.0f});
+    _p.SetLocalPosition(bones::kModel, {0.0f, 0.22f * kPlayerScale * _amount, 0.0f});
     _p.SetLocalEulerAngles(bones::kModel, {-90.0f * _amount, 0.0f, 0.0f});
     Arms(_p, 0.0f, 0.0f, 10.0f + 50.0f * _amount, -10.0f - 50.0f * _amount);
 }

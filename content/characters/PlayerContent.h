@@ -33,6 +33,9 @@ inline const engine::Color kTrousers = engine::ColorFromBytes(40, 70, 170);
 inline const engine::Color kShoe = engine::ColorFromBytes(60, 40, 30);
 } // namespace player_colors
 
+// The figure's size: 1 is two units tall.
+inline constexpr float kPlayerScale = 1.3f;
+
 // The bones and meshes under _root; returns the "Model" bone.
 engine::GameObject* BuildPlayerModel(engine::Scene& _scene, engine::Transform* _root);
 std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController();

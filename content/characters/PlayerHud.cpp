@@ -111,7 +111,7 @@ void WirePlayer(engine::Scene& _scene, engine::GameObject* _hubObj) {
     engine::GameObject* player = Obj(_scene, "Player");
     auto* follow = Comp<FollowUI>(_scene, kUi + "PlayerFollowUI");
     follow->m_target = player;
-    follow->m_offset = glm::vec3(0.0f, 3.2f, 0.0f);
+    follow->m_offset = glm::vec3(0.0f, 2.2f + 1.6f * kPlayerScale, 0.0f);
     follow->m_heartObj = Obj(_scene, kUi + "PlayerFollowUI/Heart");
     follow->m_subRateText = Comp<engine::ui::Text>(_scene, kUi + "PlayerFollowUI/SubRateText");
     follow->SetCanvas(Comp<engine::ui::Canvas>(_scene, "Canvas"));

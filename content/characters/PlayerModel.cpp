@@ -46,6 +46,8 @@ engine::GameObject* BuildPlayerModel(engine::Scene& _scene, engine::Transform* _
     const auto capsule = engine::Mesh::Capsule();
 
     engine::GameObject* model = Bone(_scene, bones::kModel, _root, glm::vec3(0.0f));
+    // Drawn a little larger than life so that it reads at the camera's distance.
+    model->transform()->SetLocalScale(glm::vec3(kPlayerScale));
     engine::GameObject* hips = Bone(_scene, bones::kHips, model->transform(), glm::vec3(0.0f, 1.0f, 0.0f));
     Mesh(_scene, hips, {"Shirt", cube, {0.0f, 0.42f, 0.0f}, {0.72f, 0.82f, 0.42f}, kShirt});
     Mesh(_scene, hips, {"Belt", cube, {0.0f, 0.02f, 0.0f}, {0.74f, 0.12f, 0.44f}, kBelt});

@@ -13,7 +13,8 @@ engine::GameObject* BuildPlayer(engine::Scene& _scene, const glm::vec3& _start) 
     player->transform()->SetPosition(_start);
     BuildPlayerModel(_scene, player->transform());
     // Origin at the feet: the capsule stands on it.
-    player->AddComponent<engine::CapsuleCollider>(0.5f, 2.0f, 1, glm::vec3(0.0f, 1.0f, 0.0f));
+    player->AddComponent<engine::CapsuleCollider>(0.5f * kPlayerScale, 2.0f * kPlayerScale, 1,
+                                                  glm::vec3(0.0f, kPlayerScale, 0.0f));
     player->AddComponent<engine::Animator>()->SetController(PlayerAnimatorController());
 
     Apply(PLAYER_STATUS, *player->AddComponent<CharaStatus>());
@@ -25,7 +26,7 @@ engine::GameObject* BuildPlayer(engine::Scene& _scene, const glm::vec3& _start) 
                             ->gameObject();
 
     engine::GameObject* score = _scene.CreateGameObject("TotalScoreText", player->transform());
-    score->transform()->SetLocalPosition(glm::vec3(0.0f, 2.6f, 0.0f));
+    score->transform()->SetLocalPosition(glm::vec3(0.0f, 2.6f * kPlayerScale, 0.0f));
     auto* text = score->AddComponent<engine::TextMesh>();
     text->fontSize = 40;
     text->characterSize = 0.05f;
