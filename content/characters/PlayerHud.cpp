@@ -73,7 +73,7 @@ void BuildFoodStock(const Node& _ui) {
 
 void BuildHeadWidget(const Node& _ui) {
     Node follow = Node(_ui, "PlayerFollowUI").Size(120, 60).Group(0.0f, false, false);
-    Node(follow, "Heart").Size(26, 26).Pos(-30, 0).Image(glm::vec4(0.95f, 0.2f, 0.3f, 1.0f)).Raycast(false);
+    Node(follow, "Heart").Size(26, 26).Pos(-30, 0).Image(glm::vec4(1.0f, 0.4f, 0.6f, 1.0f)).Raycast(false);
     Node(follow, "SubRateText").Size(80, 40).Pos(20, 0).Text("", 24, kWhite, engine::TextAnchor::MiddleLeft);
     follow.Add<FollowUI>();
 }

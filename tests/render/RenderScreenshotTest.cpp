@@ -251,6 +251,26 @@ TEST_F(RenderScreenshot, MainSceneRunShowsTheHomeIsland) {
     EXPECT_GT(Share(img, whole, IsBlue), 0.05) << "the sea around the island";
 }
 
+// A run of the main scene shows the player where it stands, in the middle of the frame: its red
+// shirt above its blue trousers.
+TEST_F(RenderScreenshot, MainSceneRunShowsThePlayer) {
+    ASSERT_TRUE(engine::SceneManager::Has("MainScene"));
+    const auto img = Play("MainScene", 380, "40 tap 375 400\n330 tap-path Canvas/Tutorial_HP/OK\n");
+    ASSERT_GT(img.width, 0);
+    auto scaled = [&img](int _x, int _y, int _w, int _h) {
+        const double sx = img.width / 750.0, sy = img.height / 1334.0;
+        return Region{static_cast<int>(_x * sx), static_cast<int>(_y * sy), static_cast<int>(_w * sx),
+                      static_cast<int>(_h * sy)};
+    };
+    auto shirt = [](const glm::ivec3& c) { return c.r > 150 && c.g < 110 && c.b < 90 && c.r > 2 * c.g; };
+    auto trousers = [](const glm::ivec3& c) { return c.b > 90 && c.r < 80 && c.g < 110 && c.b > c.g + 40; };
+    const Region upper = scaled(315, 520, 120, 110);
+    const Region lower = scaled(315, 620, 120, 110);
+    EXPECT_GT(Share(img, upper, shirt), 0.05) << "the shirt: " << Describe(MeanColor(img, upper));
+    EXPECT_GT(Share(img, lower, trousers), 0.03) << "the trousers: " << Describe(MeanColor(img, lower));
+    EXPECT_LT(Share(img, scaled(0, 1000, 750, 300), shirt), 0.002) << "nothing else wears that red";
+}
+
 TEST(RenderNoDisplay, GameExitsWithAClearMessage) {
     const fs::path log =
         fs::temp_directory_path() / ("driftblade-nodisplay-" + std::to_string(::getpid()) + ".log");
