@@ -195,6 +195,23 @@ TEST(PlayerActions, TheNearerOfTwoEnemiesIsTheTargetAndTheEarlierWinsATie) {
     EXPECT_NE(w.controller->FindAutoAttackTarget(), far);
 }
 
+TEST(PlayerActions, TurnsTowardAnEnemyWithinSixUnitsOnly) {
+    PlayerWorld w;
+    w.controller->Pause();
+    w.player->transform()->SetEulerAngles(glm::vec3(0.0f));
+    EnemyAI* far = w.AddEnemy(glm::vec3(6.1f, 0.0f, 0.0f));
+    w.world.host.Step();
+    EXPECT_FLOAT_EQ(w.body->TurnForNearEnemy(0.1f), 0.0f);
+    w.world.host.Step(3);
+    EXPECT_NEAR(w.player->transform()->forward().z, 1.0f, 1e-4f) << "still facing +z";
+
+    far->transform()->SetPosition(glm::vec3(5.9f, 0.0f, 0.0f));
+    // +x lies 90 degrees from the left axis: yaw 90 faces it; a quarter turn takes 0.05 s.
+    EXPECT_NEAR(w.body->TurnForNearEnemy(0.1f), 180.0f, 1e-3f);
+    w.world.host.StepSeconds(0.1f);
+    EXPECT_NEAR(w.player->transform()->forward().x, 1.0f, 1e-3f) << "facing the enemy";
+}
+
 struct SnapCase {
     const char* name;
     float frame;
