@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/characters/FoodManager.h"
+#include "game/characters/Joystick.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/core/ui/FollowUI.h"
 #include "game/core/ui/GageCtrl.h"
@@ -115,7 +116,9 @@ void WirePlayer(engine::Scene& _scene, engine::GameObject* _hubObj) {
     follow->m_heartObj = Obj(_scene, kUi + "PlayerFollowUI/Heart");
     follow->m_subRateText = Comp<engine::ui::Text>(_scene, kUi + "PlayerFollowUI/SubRateText");
     follow->SetCanvas(Comp<engine::ui::Canvas>(_scene, "Canvas"));
-    player->GetComponent<PlayerController>()->m_followGage = follow;
+    auto* controller = player->GetComponent<PlayerController>();
+    controller->m_followGage = follow;
+    controller->_joystick = Comp<Joystick>(_scene, "Canvas/Joystick");
 }
 
 } // namespace content

@@ -1,6 +1,8 @@
 #include "game/characters/CharaBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
@@ -159,10 +161,18 @@ void CharaBase::Update() {
     }
 }
 
+float CharaBase::GroundBelow(const glm::vec3& _pos, float _none) const {
+    constexpr float kNothing = -std::numeric_limits<float>::max();
+    const float ground = GameUtility::GetUptoDownPos(_pos, gameObject(), kNothing);
+    return ground == kNothing ? _none : std::max(ground, GROUND_FLOOR);
+}
+
 void CharaBase::Setti(float _dt) {
     engine::Transform* t = transform();
     glm::vec3 p = t->position();
-    const float target = GameUtility::GetUptoDownPos(p, gameObject(), -10.0f) + status->settiPosY;
+    // With no ground at all below, the body keeps its height: sinking to the floor would leave it
+    // under the reach of the ground ray, unable to find the land again.
+    const float target = GroundBelow(p, p.y - status->settiPosY) + status->settiPosY;
     const float gap = target - p.y;
     if (std::fabs(gap) < SETTI_BAND) return;
     // Never past the target, however long the frame: a long frame lands instead of bouncing.

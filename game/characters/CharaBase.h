@@ -59,6 +59,8 @@ public:
     // Ground snapping: dead band around the target height and speed toward it.
     static constexpr float SETTI_BAND = 0.2f;
     static constexpr float SETTI_SPEED = 9.0f;
+    // The lowest ground a body snaps or jumps to.
+    static constexpr float GROUND_FLOOR = -10.0f;
 
     // ---- Accessors ----
     CharaStatus* GetCharaStatus() const { return status.Get(); }
@@ -171,6 +173,9 @@ private:
     void UpdateStateTimer(float _dt);
     void CheckSea(float _dt);
     void Setti(float _dt);
+    // The ground height below a point (never below GROUND_FLOOR), or _none where there is no
+    // ground at all.
+    float GroundBelow(const glm::vec3& _pos, float _none) const;
     bool WeaponAttack(float _startRate, float _lengthRate);
     bool RollAction();
     bool LongJumpAction();

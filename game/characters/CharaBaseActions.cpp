@@ -157,7 +157,7 @@ bool CharaBase::LongJumpAction() {
     engine::Transform* t = transform();
     PlaySE(t->position(), AudioManager::ID_SE::JUMP);
     glm::vec3 target = t->position() + t->forward() * 5.0f;
-    target.y = GameUtility::GetUptoDownPos(target, gameObject(), -10.0f);
+    target.y = GroundBelow(target, t->position().y);
     engine::Ref<CharaBase> self = this;
     m_jumpSeq = engine::Tweens::NewSequence()
                     .Append(engine::DOJump(t, target, 2.5f, 1, ANIM_TIME[static_cast<size_t>(STATE::LONG_JUMP)])

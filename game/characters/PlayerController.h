@@ -15,6 +15,7 @@ class CharaStatus;
 class EnemyAI;
 class GageManager;
 class IslandManager;
+class Joystick;
 class Item;
 
 class PlayerController : public ObjectBase {
@@ -41,6 +42,7 @@ public:
     // The nearest enemy on the player's island within that reach and not caught in a pitfall.
     const EnemyAI* FindAutoAttackTarget() const;
 
+    engine::Ref<Joystick> _joystick;    // scene
     engine::Ref<FollowUI> m_followGage; // scene
     engine::Ref<CharaBase> m_charaBase;
     engine::Ref<CharaStatus> m_charaStatusRef;
@@ -69,5 +71,4 @@ private:
     void UpdateHungerAlarm();
     void AutoAttack();
     void RefreshMeterFlags();
-    mutable bool m_toldJoystick = false;
 };

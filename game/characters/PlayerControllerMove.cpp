@@ -5,12 +5,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/EnemyAI.h"
 #include "game/characters/EnemyManager.h"
+#include "game/characters/Joystick.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/records/Item.h"
 #include "game/hub/GameCommonManager.h"
@@ -36,10 +36,9 @@ glm::vec2 PlayerController::ReadInput() const {
         in.y = m;
     else if (Input::GetKey(KeyCode::DownArrow))
         in.y = -m;
+    // Any arrow replaces the stick for both axes.
     if (in.x != 0.0f || in.y != 0.0f) return in;
-    if (!m_toldJoystick) engine::Log::Info("Joystick.Position: not built yet");
-    m_toldJoystick = true;
-    return glm::vec2(0.0f);
+    return _joystick->Position();
 }
 
 bool PlayerController::CheckMove(bool _notStateCheck) {

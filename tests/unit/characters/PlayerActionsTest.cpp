@@ -252,6 +252,18 @@ TEST(PlayerActions, ASingleLongFrameLandsExactlyInsteadOfBouncing) {
     EXPECT_FLOAT_EQ(w.player->transform()->position().y, 0.0f);
 }
 
+TEST(PlayerActions, WithNoGroundBelowTheBodyKeepsItsHeight) {
+    PlayerWorld w;
+    w.controller->Pause();
+    // Beyond the ground's edge: sinking to the floor would put the land above the ground ray's reach.
+    w.player->transform()->SetPosition(glm::vec3(500.0f, 3.0f, 0.0f));
+    w.world.host.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(w.player->transform()->position().y, 3.0f);
+    w.player->transform()->SetPosition(glm::vec3(99.0f, 3.0f, 0.0f));
+    w.world.host.StepSeconds(1.0f);
+    EXPECT_LT(w.player->transform()->position().y, CharaBase::SETTI_BAND) << "back over the ground it lands";
+}
+
 TEST(PlayerActions, TheSeaTiresTheSecondFrameInAndEveryTwoSecondsAfter) {
     PlayerWorld w;
     w.controller->Pause();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/characters/PlayerContent.h"
+#include "content/ui/JoystickUI.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Node.h"
@@ -51,6 +52,7 @@ public:
         using engine::ui::Node;
         Node ui = Node(world.canvas, "GameUI").Stretch();
         content::BuildPlayerHud(ui);
+        content::BuildJoystickUI(world.canvas);
         hub->m_miniWorldMap = Node(ui, "MiniWorldMap").Add<MiniWorldMap>().Get<MiniWorldMap>();
         hub->m_AlertRedImage = Node(world.canvas, "AlertRedImage").Stretch().Image().Active(false).go();
         hub->m_flavorText = Node(Node(world.canvas, "FlavorText").Group(0.0f), "Text").Text("").Get<engine::ui::Text>();
