@@ -40,12 +40,16 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     float islandsDoneAt = -1.0f;
     std::vector<float> catShownAt;
     std::vector<engine::Ref<engine::GameObject>> cats;
+    // Where the player stood when the starter items were dropped around it: it settles onto the
+    // ground afterwards.
+    glm::vec3 playerAtDrop(0.0f);
     auto each = [&] {
         if (!stepAt.count(hub->m_startStep)) {
             // Steps without a wait between them share a frame.
             for (int st = stepAt.rbegin()->first + 1; st <= hub->m_startStep; ++st)
                 stepAt[st] = run.Now();
             if (hub->m_startStep == 4) resourcesDoneAtStep4 = hub->m_resManager->IsResLoaded();
+            if (hub->m_startStep == 12) playerAtDrop = hub->Player->transform()->position();
             if (hub->m_startStep == 10)
                 for (auto& c : hub->m_enemyManager->m_noneEnemyAnimlList)
                     cats.push_back(c);
@@ -105,7 +109,7 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     ASSERT_EQ(pops.size(), 5u);
     using T = Item::TYPE_ITEM;
     const T kinds[] = {T::STONE, T::BLANCH, T::HOME_MEATS, T::HOME_MEATS, T::MEAT};
-    const glm::vec3 player = hub->Player->transform()->position();
+    const glm::vec3 player = playerAtDrop;
     const glm::vec3 offsets[] = {{-5, 10, 6}, {-10, 10, 8}, {-15, 10, 9}, {-16, 10, 10}, {-13, 10, 10}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(pops[i].itemType, kinds[i]);
