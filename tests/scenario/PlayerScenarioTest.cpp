@@ -2,12 +2,19 @@
 // game-over sequence.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MainSceneRun.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/FoodManager.h"
 #include "game/characters/GageManager.h"
+#include "game/characters/Joystick.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/util/GameUtility.h"
+#include "game/screens/OpeningScene.h"
+#include "game/world/Island.h"
+#include "game/world/IslandManager.h"
 
 namespace {
 
@@ -58,6 +65,60 @@ TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
     run.host.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(status->TRD, tired);
     EXPECT_EQ(body->nowAnimState, CharaBase::STATE_PLAYER::DIE);
+}
+
+TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasView) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    Island* home = hub->m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
+    ASSERT_TRUE(home);
+    engine::Transform* player = hub->Player->transform();
+    const glm::vec3 centre = home->GetPosition();
+    player->SetPosition(centre + glm::vec3(0.0f, 1.0f, 0.0f));
+    run.host.StepSeconds(1.5f);
+    const float groundAtCentre = GameUtility::GetUptoDownPos(player->position(), hub->Player.Get(), -10.0f);
+    EXPECT_NEAR(player->position().y, groundAtCentre, CharaBase::SETTI_BAND) << "standing on the ground";
+
+    // The stick pushed straight up, to its rim: north, toward world +z.
+    const glm::vec2 press(250.0f, 400.0f);
+    run.Press(0, press);
+    run.host.Step();
+    run.Move(0, press + glm::vec2(0.0f, 80.0f));
+    run.host.Step();
+    run.Move(0, press + glm::vec2(0.0f, 160.0f));
+    engine::Camera* cam = hub->GetMainCamera();
+    bool running = false;
+    int frames = 0;
+    for (; frames < 600 && home->IsInLand(player->position()); ++frames) {
+        run.host.Step();
+        const glm::vec3 p = player->position();
+        const glm::vec3 v = cam->WorldToViewportPoint(p);
+        ASSERT_TRUE(v.x > 0.1f && v.x < 0.9f && v.y > 0.1f && v.y < 0.9f && v.z > 0.0f)
+            << "out of view at frame " << frames << ": " << v.x << ", " << v.y;
+        running = running || hub->GetPlayer()->nowAnimState == CharaBase::STATE_PLAYER::RUN;
+        const float ground = GameUtility::GetUptoDownPos(p, hub->Player.Get(), -10.0f);
+        // Snapping follows the slope within its band plus one frame's step.
+        EXPECT_NEAR(p.y, ground, CharaBase::SETTI_BAND + CharaBase::SETTI_SPEED * MainSceneRun::kFrame) << frames;
+    }
+    ASSERT_FALSE(home->IsInLand(player->position())) << "the shore was not reached in 30 s";
+    EXPECT_TRUE(running);
+    const glm::vec3 walked = player->position() - centre;
+    EXPECT_GT(walked.z, 0.0f) << "north, as the stick points";
+    EXPECT_LT(std::fabs(walked.x), 0.1f * walked.z);
+    EXPECT_NEAR(player->forward().z, 1.0f, 0.05f) << "facing the way it walks";
+    // About the island's inner radius at the controller's speed.
+    const float seconds = static_cast<float>(frames) * MainSceneRun::kFrame;
+    EXPECT_NEAR(seconds, std::sqrt(home->m_innterDistance) / hub->GetPlayer()->GetCharaStatus()->Speed, 1.0f);
+
+    run.Release(0);
+    run.host.Step(3);
+    EXPECT_EQ(hub->GetPlayerController()->_joystick->Position(), glm::vec2(0.0f));
+    const glm::vec3 stopped = player->position();
+    run.host.StepSeconds(0.5f);
+    EXPECT_LT(glm::distance(glm::vec2(stopped.x, stopped.z), glm::vec2(player->position().x, player->position().z)),
+              1e-3f)
+        << "the player stops with the stick";
 }
 
 } // namespace
