@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/core/records/WeaponCatalogue.h"
 #include "game/core/save/SaveLoad.h"
 
 namespace {
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)SaveLoad::GetNetworkUniqID(text);
 
     const Item item = SaveLoad::CreateItemInfo(text);
-    Check(item.m_holyResID >= 0 && item.m_holyResID <= Weapon::MAX_DESIGN_ID);
+    Check(item.m_holyResID >= 0 && item.m_holyResID <= WeaponCatalogue::MAX_DESIGN_ID);
     Check(item.m_level >= 0 && item.m_level <= SaveLoad::LEVEL_LIMIT);
     Check(item.GetPotentialDic().Size() == Item::POTENTIAL_NUM);
     for (const auto& [key, value] : item.GetPotentialDic())
