@@ -6,8 +6,6 @@
 #include "content/world/Sea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
 #include "game/characters/EnemyManager.h"
 #include "game/characters/EnemyPopManager.h"
 #include "game/characters/FoodManager.h"
@@ -31,13 +29,6 @@ namespace {
 // Where the run start puts the player: the home island stands at the origin.
 const glm::vec3 kPlayerStart(11.0f, 0.5f, -13.0f);
 const glm::vec3 kCameraOffset(0.0f, 12.0f, -14.0f);
-
-void AddMesh(engine::GameObject* _obj, std::shared_ptr<engine::Mesh> _mesh, const engine::Color& _color) {
-    _obj->AddComponent<engine::MeshFilter>()->SetMesh(std::move(_mesh));
-    auto material = engine::Material::Create("Standard");
-    material->color = _color;
-    _obj->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-}
 } // namespace
 
 engine::GameObject* BuildHubObject(engine::Scene& _scene) {

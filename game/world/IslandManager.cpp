@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/CharaBase.h"
+#include "game/characters/CharaStatus.h"
 #include "game/characters/EnemyManager.h"
 #include "game/core/records/Item.h"
 #include "game/core/save/SaveLoad.h"
@@ -261,8 +263,10 @@ Island* IslandManager::GetIsland(int _id) const {
 }
 
 Island* IslandManager::GetPlayerIsland() const {
-    engine::Log::Info("CharaStatus.IslandID: not built yet");
-    return nullptr;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    CharaBase* body = hub ? hub->GetPlayer() : nullptr;
+    const CharaStatus* status = body ? body->GetCharaStatus() : nullptr;
+    return status ? GetIsland(status->IslandID) : nullptr;
 }
 
 Island* IslandManager::GetIslandRandom() const {
