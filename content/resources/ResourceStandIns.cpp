@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/items/ItemTemplates.h"
+#include "content/world/EndingPictures.h"
 #include "content/resources/ItemIcons.h"
 #include "content/resources/StandInTemplates.h"
 #include "content/resources/SwordPicture.h"
@@ -17,6 +19,8 @@ namespace content {
 
 void RegisterResourceStandIns() {
     RegisterCoreServiceContent(); // pop-up and widget templates that are also preload paths
+    RegisterItemTemplates();
+    RegisterEndingPictures();
     RegisterIslandTemplates();
     for (int n = 1; n <= GameCommonTables::NUM_HOLY_SWORD; ++n) {
         const std::string tex = ResourceManager::SwordTexturePath(n);

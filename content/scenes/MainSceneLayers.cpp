@@ -1,6 +1,7 @@
 // The screen layers of the main canvas, the dimming backgrounds, the red alert, the loading overlay
 // and the developer panel's canvas.
 #include "content/scenes/MainSceneParts.h"
+#include "content/ui/NightScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
@@ -10,8 +11,6 @@
 #include "game/items/ItemLayer.h"
 #include "game/screens/GameOverScene.h"
 #include "game/screens/OpeningScene.h"
-#include "game/world/EndingLayer.h"
-#include "game/world/NextDayInfoLayer.h"
 
 namespace content {
 
@@ -71,8 +70,8 @@ void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
     FullScreen(canvas, "BlockBG_1000", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
     Node(canvas, "ItemLayer").Stretch().Active(false).Add<ItemLayer>();
     Node(canvas, "CraftLayer").Stretch().Active(false).Add<CraftLayer>();
-    Node(canvas, "NextDayInfoLayer").Stretch().Active(false).Add<NextDayInfoLayer>();
-    Node(canvas, "EndingLayer").Stretch().Active(false).Add<EndingLayer>();
+    BuildNextDayInfoLayer(canvas);
+    BuildEndingLayer(canvas);
     BuildTitleLayer(canvas);
     BuildGameOverLayer(canvas);
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/items/SwordStone.h"
+#include "content/world/HouseInside.h"
 #include "game/world/HomeManager.h"
 #include "game/world/Island.h"
 #include "game/world/WarpSystem.h"
@@ -155,6 +156,7 @@ void AddHouse(engine::Scene& _scene, engine::Transform* _parent) {
     AddRenderer(house, b.Build("House"), PlainMaterial());
     house->AddComponent<engine::BoxCollider>(glm::vec3(6.0f, 3.2f, 5.0f), glm::vec3(0.0f, 1.6f, 0.0f));
     house->AddComponent<HomeManager>();
+    AddHouseInside(_scene, house);
 }
 
 engine::TemplateBuilder IslandBuilder(int _index) {

@@ -162,8 +162,7 @@ engine::Routine GameCommonManager::StartGameCol() {
     if (m_text_age) m_text_age->text = std::to_string(m_passDay);
     if (m_nextDayInfoLayer) m_nextDayInfoLayer->Init();
     if (m_endingLayer) m_endingLayer->Init();
-    EndingFlgManager::m_isShowEnding = false;
-    EndingFlgManager::m_endTrueEnding = false;
+    EndingFlgManager::ResetRunFlags();
 
     // 3. All preloads done (failed ones count as done).
     m_startStep = 3;

@@ -9,3 +9,7 @@ void MiniWorldMap::UpdateIslandInfoSymple(int /*_centerID*/) {
 void MiniWorldMap::UpdateIslandArrowIcon(int /*_centerID*/) {
     engine::Log::Info("MiniWorldMap.UpdateIslandArrowIcon: not built yet");
 }
+
+void MiniWorldMap::ActiveArrows(bool /*_isActive*/) {
+    engine::Log::Info("MiniWorldMap.ActiveArrows: not built yet");
+}

@@ -6,4 +6,5 @@ class MiniWorldMap : public engine::Component {
 public:
     void UpdateIslandInfoSymple(int _centerID);
     void UpdateIslandArrowIcon(int _centerID);
+    void ActiveArrows(bool _isActive);
 };

@@ -38,6 +38,7 @@ void SkyboxManager::ChangeLight(int _index, bool _isMorningFlash) {
         light->intensity = 1.9f;
         seq.Append(engine::DOIntensity(light, 1.1f, 4.0f));
     }
-    engine::DOColor(light, target.color, 5.0f);
+    // Under the same id, so the next change stops this one too instead of fighting it.
+    engine::DOColor(light, target.color, 5.0f).SetId(TWEEN_ID);
     if (!_isMorningFlash) seq.Append(engine::DOIntensity(light, target.intensity, 5.0f));
 }

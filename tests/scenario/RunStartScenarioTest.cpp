@@ -103,20 +103,27 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     EXPECT_NEAR(euler.x, 0.0f, 0.5f);
     EXPECT_NEAR(euler.y, 75.0f, 0.5f);
 
-    // The run is on; five starter items asked for around the player; the first tutorial pauses.
+    // The run is on; five starter items fell around the player onto the home island; the first
+    // tutorial pauses.
     EXPECT_FALSE(hub->IsGameOver());
-    const auto& pops = hub->m_ItemPopManager->m_popRequests;
-    ASSERT_EQ(pops.size(), 5u);
+    const auto& homeItems = hub->m_ItemPopManager->GetPopItemByIsland().at(12);
+    ASSERT_EQ(homeItems.size(), 5u);
     using T = Item::TYPE_ITEM;
     const T kinds[] = {T::STONE, T::BLANCH, T::HOME_MEATS, T::HOME_MEATS, T::MEAT};
     const glm::vec3 player = playerAtDrop;
     const glm::vec3 offsets[] = {{-5, 10, 6}, {-10, 10, 8}, {-15, 10, 9}, {-16, 10, 10}, {-13, 10, 10}};
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(pops[i].itemType, kinds[i]);
-        EXPECT_TRUE(pops[i].canGet && pops[i].isRandPotential && pops[i].isAddWorld && pops[i].isAnim);
-        EXPECT_EQ(pops[i].holyID, -1);
-        ASSERT_TRUE(pops[i].pos);
-        EXPECT_NEAR(glm::length(*pops[i].pos - (player + offsets[i])), 0.0f, 1e-3f) << "item " << i;
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(homeItems[i]);
+        const Item& item = homeItems[i]->m_item;
+        EXPECT_EQ(item.m_itemType, kinds[i]);
+        EXPECT_TRUE(item.m_canGet);
+        EXPECT_EQ(item.m_islandID, 12);
+        // Dropped from above: x and z as placed, falling since.
+        const glm::vec3 at = homeItems[i]->transform()->position();
+        EXPECT_NEAR(at.x, player.x + offsets[i].x, 1e-3f);
+        EXPECT_NEAR(at.z, player.z + offsets[i].z, 1e-3f);
+        EXPECT_LE(at.y, player.y + offsets[i].y + 1e-3f);
     }
     EXPECT_EQ(hub->m_flavorText->text, "ここは…どこ…？");
     EXPECT_TRUE(hub->IsGamePause());

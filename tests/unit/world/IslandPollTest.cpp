@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CharaStatus.h"
+#include "content/items/ItemTemplates.h"
 #include "game/items/ItemPopManager.h"
 #include "unit/world/IslandWorld.h"
 
@@ -14,8 +15,10 @@ protected:
     IslandPoll() {
         w.hub->Player->AddComponent<CharaStatus>();
         w.body->SetStatus();
+        content::RegisterItemTemplates();
         pop = w.hub->gameObject()->AddComponent<ItemPopManager>();
         w.hub->m_ItemPopManager = pop;
+        pop->StartPop();
         w.StartRunAt(10);
     }
 
@@ -86,14 +89,14 @@ TEST_F(IslandPoll, AppleIslandDropsEightFruits) {
     Poll();
     ASSERT_TRUE(apple->m_islandInfo->m_isDoneSpecial);
     w.world.host.StepSeconds(2.0f);
-    ASSERT_EQ(pop->m_popRequests.size(), 8u);
-    for (const auto& req : pop->m_popRequests) {
-        EXPECT_EQ(req.itemType, Item::TYPE_ITEM::FRUIT);
-        EXPECT_EQ(req.islandID, 8);
-        EXPECT_TRUE(req.canGet && req.isAddWorld && req.isAnim);
-        EXPECT_FALSE(req.isRandPotential);
-        EXPECT_FALSE(req.pos) << "a random point of the island";
-        EXPECT_EQ(req.holyID, -1);
+    const auto& fruits = pop->GetPopItemByIsland().at(8);
+    ASSERT_EQ(fruits.size(), 8u);
+    for (const auto& fruit : fruits) {
+        ASSERT_TRUE(fruit);
+        EXPECT_EQ(fruit->m_item.m_itemType, Item::TYPE_ITEM::FRUIT);
+        EXPECT_EQ(fruit->m_item.m_islandID, 8);
+        EXPECT_TRUE(fruit->m_item.m_canGet);
+        EXPECT_EQ(fruit->m_item.m_rareItemIdx, -1) << "no potential roll";
     }
 }
 
@@ -102,7 +105,8 @@ TEST_F(IslandPoll, OtherKindsAndHomeOnlySetTheFlag) {
     StandAt(beasts, kSqr50);
     Poll();
     EXPECT_TRUE(beasts->m_islandInfo->m_isDoneSpecial) << "the flag is set for every kind";
-    EXPECT_TRUE(pop->m_popRequests.empty());
+    for (const auto& [id, items] : pop->GetPopItemByIsland())
+        EXPECT_TRUE(items.empty()) << id;
 
     Island* home = IslandOf(Type::HOME, 12, {-200, 0, 0});
     StandAt(home, kSqr50);

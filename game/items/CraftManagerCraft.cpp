@@ -1,0 +1,241 @@
+// The craft routine, merge-all and the result card's entry points.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Transform.h"
+#include "game/characters/CharaBase.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/save/SaveLoad.h"
+#include "game/core/util/GameUtility.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/items/CraftLayer.h"
+#include "game/items/CraftManager.h"
+#include "game/items/ItemLayer.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemPopManager.h"
+#include "game/items/MushroomManager.h"
+#include "game/items/Roulette.h"
+
+namespace {
+void PlaySE(AudioManager::ID_SE _id) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        GameCommonManager* hub = GameCommonManager::GetInstance();
+        const glm::vec3 pos =
+            hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f);
+        audio->PlaySE(pos, _id, 1.0f, 0.5f);
+    }
+}
+} // namespace
+
+void CraftManager::MeargeItem(bool _isRoulette) {
+    if (!m_isMargeOK) return;
+    const Item* item1 = GetSlotItem(0);
+    const Item* item2 = GetSlotItem(1);
+    if (!item1 || !item2) {
+        engine::Log::Info("アイテムがセットされていない");
+        return;
+    }
+    m_isMargeOK = false;
+    MeargeFixItem(*item1, *item2, _isRoulette);
+}
+
+void CraftManager::MeargeFixItem(const Item& _item1, const Item& _item2, bool _isRoulette) {
+    if (!m_preItemInfo || m_preItemInfo->m_itemType == Item::TYPE_ITEM::NONE) {
+        engine::Log::Info("マージ予測結果を持っていなかった");
+        return;
+    }
+    if (GameCommonManager* hub = GameCommonManager::GetInstance()) {
+        hub->CloseItemLayer(false);
+        hub->CloseCraftLayer(false);
+    }
+    m_craftRoutine = StartCoroutine(StartCraftItem(_item1, _item2, _isRoulette, true));
+}
+
+engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isRoulette, bool _showUI) {
+    if (!m_preItemInfo || m_preItemInfo->m_itemType == Item::TYPE_ITEM::NONE) {
+        engine::Log::Info("マージ予測結果を持っていなかった");
+        co_return;
+    }
+    const Item preview = *m_preItemInfo;
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    engine::Ref<GameCommonManager> hubRef = hub;
+    GameUtility::DestroyAllPopup();
+    if (_showUI) PlaySE(AudioManager::ID_SE::KANKAN);
+
+    Item::PotentialDic rows;
+    for (const auto& [key, value] : _item2.GetPotentialDic())
+        if (value >= 1) rows.Set(key, value);
+    Item::PotentialDic gains;
+    m_margeItemPotentialChecked = Item::PotentialDic();
+
+    if (rows.Size() > 0) {
+        const int rowNum = static_cast<int>(rows.Size());
+        engine::Ref<engine::GameObject> popup;
+        engine::Ref<Roulette> shown;
+        if (_showUI && hub && hub->GetItemLayer()) {
+            popup = hub->GetItemLayer()->ShowMargeItemPopUp(preview, "", m_isDiffHolySword, false, 0.1f, 0.3f);
+            shown = popup ? popup->GetComponentInChildren<Roulette>() : nullptr;
+            if (shown) shown->Init();
+        }
+        if (_isRoulette && shown) {
+            GameUtility::ShowPopupNoneBtnAtConstPos(12, TEXT_ROULETTE_TUTORIAL, 3.0f, 0.0f, 0, FLAG_ROULETTE_TUTORIAL);
+            shown->ShowButtons();
+            // Shared: the pop-up's roulette may outlive this routine.
+            auto decided = std::make_shared<std::optional<int>>();
+            shown->StartRoulette([decided](int _idx) { *decided = _idx; }, rowNum, TIME_ROULETTE, rows,
+                                 preview.m_level);
+            while (!decided->has_value() && shown)
+                co_await engine::NextFrame();
+            engine::Log::Info("decide roulette idx = " + std::to_string(decided->value_or(-1)));
+            co_await engine::Wait(1.0f);
+            if (shown) {
+                shown->HideButtons();
+                gains = shown->GetAddDic();
+            }
+        } else if (shown) {
+            shown->StartRouletteRand(rowNum, rows, preview.m_level);
+            gains = shown->GetAddDic();
+        } else {
+            // No display: the merge-all path, or a result pop-up the screens do not offer yet.
+            Roulette silent;
+            silent.StartRouletteRand(rowNum, rows, preview.m_level);
+            gains = silent.GetAddDic();
+        }
+        if (popup) {
+            engine::Ref<engine::GameObject> ref = popup;
+            GameUtility::Shun(ref.Get(), 0.2f, 0.0f, false);
+        }
+    }
+
+    for (const auto& [key, value] : _item1.GetPotentialDic()) {
+        const int* gain = gains.Find(key);
+        m_margeItemPotentialChecked.Set(key, value + (gain ? *gain : 0));
+    }
+
+    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
+    ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
+    Item* made = pop ? pop->CreateHaveItem(preview.m_itemType, preview.m_weaponType, m_margeItemPotentialChecked,
+                                           preview.m_holyResID, _item1.m_itemUniqID, 0, "")
+                     : nullptr;
+    if (!made || !items) {
+        if (CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr) layer->ClearSlots();
+        ResetMargeItem();
+        if (hub) {
+            hub->OpenCraftLayer();
+            hub->OpenItemLayer();
+        }
+        GameUtility::ShowPopup(TEXT_RES_ERROR, "ERROR", nullptr, nullptr, true);
+        co_return;
+    }
+    made->m_name = preview.m_name;
+    made->m_itemSpecialInfoOne = preview.m_itemSpecialInfoOne;
+    if (preview.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001 && !preview.m_swordExplainText.empty())
+        made->m_swordExplainText = preview.m_swordExplainText;
+    // The result shares item1's id until item1 leaves the list below; keep a copy, not the address.
+    const Item result = *made;
+    m_itemComp = result.m_itemUniqID;
+
+    if (_showUI) {
+        co_await ShowCompCraftLayer(result.m_itemUniqID, gains, _item1);
+        if (!hubRef) co_return;
+    }
+
+    const Item* equip = items->GetPlayerEquipItem();
+    if (equip && (equip->m_itemUniqID == _item1.m_itemUniqID || equip->m_itemUniqID == _item2.m_itemUniqID))
+        if (CharaBase* body = hub->GetPlayer()) body->RemoveWeapon();
+
+    std::vector<MushroomManager*> bars;
+    auto note = [&](Item::TYPE_ITEM _type) {
+        if (_item1.m_itemType != _type && _item2.m_itemType != _type && result.m_itemType != _type) return;
+        MushroomManager* bar = nullptr;
+        switch (_type) {
+        case Item::TYPE_ITEM::MUSHROOM_COMEON: bar = hub->m_mushroomManager.Get(); break;
+        case Item::TYPE_ITEM::PITFALLS: bar = hub->m_pitfallsBtnManager.Get(); break;
+        case Item::TYPE_ITEM::FIRE_PLACE: bar = hub->m_firePlaceManager.Get(); break;
+        case Item::TYPE_ITEM::WARA: bar = hub->m_waraManager.Get(); break;
+        default: break;
+        }
+        if (bar) bars.push_back(bar);
+    };
+    for (Item::TYPE_ITEM t : {Item::TYPE_ITEM::MUSHROOM_COMEON, Item::TYPE_ITEM::PITFALLS,
+                              Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_ITEM::WARA})
+        note(t);
+
+    if (CraftLayer* layer = hub->GetCraftLayer()) layer->ClearSlots();
+    items->DeleteHaveItem(_item1.m_itemUniqID);
+    items->DeleteHaveItem(_item2.m_itemUniqID);
+    ResetMargeItem();
+
+    if (result.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
+        items->SearchAndChangeWeaponName(result.m_itemUniqID, result.m_name);
+        if (const Item* saved = items->SearchHaveItem(result.m_itemUniqID)) {
+            SaveLoad::SaveWeaponInfo(*saved, 1, "");
+            int weaponID = 0;
+            if (SaveLoad::SearchWeaponID(weaponID, *saved, "")) hub->UpdateBestWeaponID(weaponID);
+        }
+    }
+    if (const Item* carried = items->SearchHaveItem(result.m_itemUniqID)) items->EquipWeapon(*carried);
+    for (MushroomManager* bar : bars)
+        bar->UpdateMushroomInfo();
+    if (_showUI) {
+        hub->OpenCraftLayer();
+        hub->OpenItemLayer();
+    }
+}
+
+void CraftManager::MergAll() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
+    if (!items || items->GetHaveItemList().size() < 2) return;
+    const auto& list = items->GetHaveItemList();
+    std::vector<size_t> order(list.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&list](size_t _a, size_t _b) { return list[_a].m_level < list[_b].m_level; });
+    // The same slot rules as putting by hand: the first pair whose items may stand in their slots.
+    for (size_t i2 : order) {
+        if (!CanPutToSlot(list[i2], 1, false)) continue;
+        for (size_t i1 : order) {
+            if (i1 == i2 || list[i1].m_level != list[i2].m_level) continue;
+            if (!CanPutToSlot(list[i1], 0, false)) continue;
+            const Item item1 = list[i1];
+            const Item item2 = list[i2];
+            MergeTwoItems(&item1, &item2);
+            return;
+        }
+    }
+}
+
+void CraftManager::MergeTwoItems(const Item* _item1, const Item* _item2) {
+    if (!_item1 || !_item2) return;
+    m_margeItems[0] = _item1->m_itemUniqID;
+    m_margeItems[1] = _item2->m_itemUniqID;
+    putNum = MAX_MARGE_NUM;
+    m_preItemInfo = GetMargeItemInfo(*_item1, *_item2, m_margeItemPotentialAll);
+    // Without UI nothing in the routine waits, so it has finished when the call returns.
+    m_craftRoutine = StartCoroutine(StartCraftItem(*_item1, *_item2, false, false));
+    m_preItemInfo.reset();
+    ResetMargeItem();
+}
+
+engine::Routine CraftManager::ShowCompCraftLayer(uint32_t /*_targetID*/, std::optional<Item::PotentialDic> /*_addDic*/,
+                                                 std::optional<Item> /*_item1*/) {
+    engine::Log::Info("CraftManager.ShowCompCraftLayer: not built yet");
+    co_return;
+}
+
+void CraftManager::OnClick_openWordCreateLayer() {
+    engine::Log::Info("CraftManager.OnClick_openWordCreateLayer: not built yet");
+}
+
+void CraftManager::ShowExplainStoneBord(const std::string& /*_explain*/) {
+    engine::Log::Info("CraftManager.ShowExplainStoneBord: not built yet");
+}
+
+void CraftManager::ShowExplainButton() {
+    engine::Log::Info("CraftManager.ShowExplainButton: not built yet");
+}
