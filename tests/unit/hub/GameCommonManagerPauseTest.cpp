@@ -186,6 +186,31 @@ TEST(HubRecords, RunEndRecordsLandInOneWriteOrNotAtAll) {
     }
 }
 
+TEST(HubRecords, ClearedRunRecordsLandInOneWriteOrNotAtAll) {
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failing write" : "write");
+        HubWorld w;
+        const int id = SaveLoad::SaveWeaponInfo(MakeHolySword(9, "剣", {40, 10, 10, 10, 0}), 1, "");
+        int writes = 0;
+        engine::AtomicFile::SetFaultHook([&](engine::AtomicFile::Step _step) {
+            if (_step != engine::AtomicFile::Step::Replace) return false;
+            ++writes;
+            return fail;
+        });
+        w.StartRunAt(50);
+        w.hub->m_passDay = 4;
+        w.hub->m_score = 800.0f;
+        w.hub->UpdateBestWeaponID(id);
+        w.hub->GameOverByClear();
+        engine::AtomicFile::SetFaultHook(nullptr);
+        EXPECT_EQ(writes, 1);
+        w.save.Reopen();
+        EXPECT_EQ(SaveLoad::HasKey(SaveLoad::SAVE_KEY::HIGH_SCORE), !fail);
+        EXPECT_EQ(SaveLoad::HasKey(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID), !fail);
+        EXPECT_EQ(SaveLoad::HasKey(SaveLoad::SAVE_KEY::DAYS), !fail);
+    }
+}
+
 TEST(HubRecords, RunWithoutSwordIsNoNewBestSword) {
     HubWorld w;
     w.StartRunAt(10);
