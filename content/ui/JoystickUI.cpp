@@ -27,8 +27,8 @@ const JoystickTuning kJoystick{
     .radius = 100.0f,
     .baseSize = 250.0f,
     .knobSize = 120.0f,
-    .baseColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f),
-    .knobColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.85f),
+    .baseColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
+    .knobColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.9f),
 };
 
 // A soft-edged white disc.
