@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneRun.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/characters/CameraCtrl.h"
 #include "game/core/util/GameUtility.h"
 
@@ -42,6 +44,37 @@ TEST(CameraScenario, TheCameraFollowsThePlayerWithItsOffsetAndShakesOnTop) {
     EXPECT_GT(maxShake, 0.1f);
     run.host.StepSeconds(0.5f);
     EXPECT_NEAR(glm::length(cam->shakeOffset), 0.0f, 1e-4f);
+}
+
+// The hub fades the "TREE" objects between the real camera and the player and restores them once
+// the player has moved on.
+TEST(CameraScenario, ATreeBetweenTheCameraAndThePlayerFadesUntilThePlayerMovesOn) {
+    MainSceneRun run;
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    engine::Transform* player = run.hub->Player->transform();
+    const int treeLayer = engine::Layers::Find("TREE");
+    engine::GameObject* tree = nullptr;
+    for (engine::Renderer* r : run.host.scene().FindObjectsOfType<engine::Renderer>())
+        if (r->gameObject()->layer == treeLayer &&
+            (!tree || glm::distance(r->transform()->position(), player->position()) <
+                          glm::distance(tree->transform()->position(), player->position())))
+            tree = r->gameObject();
+    ASSERT_TRUE(tree) << "the home island has trees";
+    auto* renderer = tree->GetComponent<engine::Renderer>();
+    const auto own = renderer->sharedMaterial();
+
+    // Two units behind the tree as the camera looks: the view ray passes through its trunk.
+    const glm::vec3 base = tree->transform()->position();
+    player->SetPosition(base + glm::vec3(0.0f, 0.0f, 2.0f));
+    run.host.StepSeconds(2.5f);
+    EXPECT_TRUE(run.hub->IsTransObject(tree));
+    EXPECT_EQ(renderer->sharedMaterial(), run.hub->m_transMat);
+    EXPECT_EQ(renderer->sharedMaterial()->shaderName(), "Custom/DitherTransparent");
+
+    player->SetPosition(base + glm::vec3(20.0f, 0.0f, 0.0f));
+    run.host.StepSeconds(2.5f);
+    EXPECT_FALSE(run.hub->IsTransObject(tree));
+    EXPECT_EQ(renderer->sharedMaterial(), own);
 }
 
 } // namespace
