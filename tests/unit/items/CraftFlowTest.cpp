@@ -101,7 +101,8 @@ TEST_F(CraftFlow, SlotRules) {
     EXPECT_EQ(w.craft->PutItem(w.Have(stone)), 1);
     const uint32_t other = w.Carry(T::STONE, 1);
     EXPECT_EQ(w.craft->PutItem(w.Have(other)), 2);
-    EXPECT_EQ(w.craft->PutItem(w.Have(w.Carry(T::STONE, 1))), -1);
+    const uint32_t third = w.Carry(T::STONE, 1);
+    EXPECT_EQ(w.craft->PutItem(w.Have(third)), -1);
     EXPECT_EQ(w.craft->PutItem(nullptr), 2);
 }
 
@@ -131,7 +132,10 @@ TEST_F(CraftFlow, ReEquippingAfterACraftNeverLeavesTwoModels) {
     w.world.host.Step();
     EXPECT_EQ(HeldModels(), 1);
     // A spear made from other items takes the hand; the sword's model goes.
-    w.craft->MergeTwoItems(w.Have(w.Carry(T::STONE, 1)), w.Have(w.Carry(T::BLANCH, 1)));
+    // Ids first: a record's address moves when the carried list grows.
+    const uint32_t stone = w.Carry(T::STONE, 1);
+    const uint32_t branch = w.Carry(T::BLANCH, 1);
+    w.craft->MergeTwoItems(w.Have(stone), w.Have(branch));
     w.world.host.Step();
     EXPECT_EQ(HeldModels(), 1);
     ASSERT_TRUE(w.items->GetPlayerEquipItem());
