@@ -4,6 +4,7 @@
 
 #include "content/characters/PlayerContent.h"
 #include "content/characters/PlayerTuning.h"
+#include "content/scenes/SceneLookup.h"
 #include "content/ui/WidgetTemplates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -77,17 +78,6 @@ void BuildHeadWidget(const Node& _ui) {
     Node(follow, "Heart").Size(26, 26).Pos(-30, 0).Image(glm::vec4(1.0f, 0.4f, 0.6f, 1.0f)).Raycast(false);
     Node(follow, "SubRateText").Size(80, 40).Pos(20, 0).Text("", 24, kWhite, engine::TextAnchor::MiddleLeft);
     follow.Add<FollowUI>();
-}
-
-engine::GameObject* Obj(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = _scene.Find(_path);
-    if (!obj) engine::Log::Error("MainScene: no object " + _path);
-    return obj;
-}
-
-template <class T> T* Comp(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = Obj(_scene, _path);
-    return obj ? obj->GetComponent<T>() : nullptr;
 }
 } // namespace
 

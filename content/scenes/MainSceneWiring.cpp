@@ -3,6 +3,7 @@
 
 #include "content/characters/PlayerContent.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneLookup.h"
 #include "content/world/IslandHud.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
@@ -24,21 +25,6 @@
 #include "game/world/SkyboxManager.h"
 
 namespace content {
-
-namespace {
-engine::GameObject* Obj(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = _scene.Find(_path);
-    if (!obj) engine::Log::Error("MainScene: no object " + _path);
-    return obj;
-}
-
-template <class T> T* Comp(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = Obj(_scene, _path);
-    T* c = obj ? obj->GetComponent<T>() : nullptr;
-    if (obj && !c) engine::Log::Error("MainScene: " + _path + " has no " + ReadableTypeName(typeid(T)));
-    return c;
-}
-} // namespace
 
 void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     GameCommonManager* hub = _hubObj->GetComponent<GameCommonManager>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/SceneLookup.h"
 #include "content/world/WorldTuning.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -15,17 +16,6 @@ using engine::ui::Node;
 const glm::vec4 kWhite(1.0f);
 const glm::vec4 kPanel(0.0f, 0.0f, 0.0f, 0.45f);
 const glm::vec4 kHoly(1.0f, 0.85f, 0.3f, 1.0f);
-
-engine::GameObject* Need(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = _scene.Find(_path);
-    if (!obj) engine::Log::Error("MainScene: no object " + _path);
-    return obj;
-}
-
-template <class T> T* NeedComp(engine::Scene& _scene, const std::string& _path) {
-    engine::GameObject* obj = Need(_scene, _path);
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
 } // namespace
 
 void BuildIslandHud(const Node& _gameUI) {
@@ -52,15 +42,15 @@ void WireIslandManager(engine::Scene& _scene, IslandManager& _manager, const cha
     _manager.ISLAND_SIZE = kIslandManagerTuning.islandSize;
     _manager.ISLAND_POS_Y = kIslandManagerTuning.islandPosY;
     const std::string hud = _hudPath;
-    _manager.m_itemLandUI = Need(_scene, hud + "/ItemLandUI");
-    _manager.m_monsterLandUI = Need(_scene, hud + "/MonsterLandUI");
-    _manager.m_islandLevelText = NeedComp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/LevelText");
-    _manager.m_islandEnemyNum = NeedComp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/EnemyNumText");
-    _manager.m_islandMasterText = NeedComp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/MasterText");
-    _manager.m_swordImage = NeedComp<engine::ui::Image>(_scene, hud + "/HolySword/SwordImage");
-    _manager.m_holyText = NeedComp<engine::ui::Text>(_scene, hud + "/HolySword/HolyText");
-    _manager.m_islandSwrodNameText = NeedComp<engine::ui::Text>(_scene, hud + "/HolySword/SwordNameText");
-    _manager.m_islandInfoTotalScoreText = NeedComp<engine::ui::Text>(_scene, hud + "/HolySword/TotalScoreText");
+    _manager.m_itemLandUI = Obj(_scene, hud + "/ItemLandUI");
+    _manager.m_monsterLandUI = Obj(_scene, hud + "/MonsterLandUI");
+    _manager.m_islandLevelText = Comp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/LevelText");
+    _manager.m_islandEnemyNum = Comp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/EnemyNumText");
+    _manager.m_islandMasterText = Comp<engine::ui::Text>(_scene, hud + "/MonsterLandUI/MasterText");
+    _manager.m_swordImage = Comp<engine::ui::Image>(_scene, hud + "/HolySword/SwordImage");
+    _manager.m_holyText = Comp<engine::ui::Text>(_scene, hud + "/HolySword/HolyText");
+    _manager.m_islandSwrodNameText = Comp<engine::ui::Text>(_scene, hud + "/HolySword/SwordNameText");
+    _manager.m_islandInfoTotalScoreText = Comp<engine::ui::Text>(_scene, hud + "/HolySword/TotalScoreText");
 }
 
 } // namespace content
