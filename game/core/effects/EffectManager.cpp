@@ -14,7 +14,6 @@ bool EffectManager::s_stopCol = true;
 
 namespace {
 engine::Ref<EffectManager> s_instance;
-constexpr glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 } // namespace
 
 void EffectManager::ResetStatics() {
