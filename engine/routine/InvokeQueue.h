@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,7 +32,11 @@ private:
         std::function<void()> fn;
         bool cancelled = false;
     };
-    std::vector<Call> m_calls;
+    const std::vector<Call*>* CallsOf(const Component* owner) const;
+
+    std::vector<std::unique_ptr<Call>> m_calls; // in the order they were added
+    // The same calls by owner, so a destroyed component's calls are found without a scan.
+    std::unordered_map<const Component*, std::vector<Call*>> m_byOwner;
 };
 
 } // namespace engine

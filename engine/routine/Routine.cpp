@@ -86,9 +86,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto e = std::make_shared<RoutineEntry>();
     e->owner = owner;
     e->hasOwner = owner != nullptr;
+    e->ownerKey = owner;
     e->leaf = routine.handle();
     e->root = std::move(routine);
     m_entries.push_back(e);
+    if (owner) m_byOwner[owner].push_back(e);
     Resume(e);
     return RoutineHandle(e);
 }
@@ -129,10 +131,12 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        auto e = m_entries[i];
+    auto it = m_byOwner.find(owner);
+    if (it == m_byOwner.end()) return;
+    // A copy: finishing a routine may start or stop others of the same owner.
+    const std::vector<std::shared_ptr<RoutineEntry>> owned = it->second;
+    for (const auto& e : owned)
         if (!e->done && e->hasOwner && e->owner.Get() == owner) Finish(*e);
-    }
 }
 
 void RoutineScheduler::StopAll() {
@@ -188,7 +192,15 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(m_entries, [](const std::shared_ptr<RoutineEntry>& e) { return e->done; });
+    const auto isDone = [](const std::shared_ptr<RoutineEntry>& e) { return e->done; };
+    for (const auto& e : m_entries) {
+        if (!e->done || !e->ownerKey) continue;
+        auto it = m_byOwner.find(e->ownerKey);
+        if (it == m_byOwner.end()) continue;
+        std::erase_if(it->second, isDone);
+        if (it->second.empty()) m_byOwner.erase(it);
+    }
+    std::erase_if(m_entries, isDone);
 }
 
 } // namespace engine

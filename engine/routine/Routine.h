@@ -7,7 +7,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -124,6 +126,7 @@ struct RoutineEntry {
     enum class WaitKind { None, Seconds, Realtime, Frame, Until, Other };
 
     Ref<Component> owner;
+    const Component* ownerKey = nullptr; // the owner's address, for the scheduler's index
     bool hasOwner = false;
     Routine root;
     std::coroutine_handle<> leaf;
@@ -162,6 +165,8 @@ private:
     void Compact();
 
     std::vector<std::shared_ptr<RoutineEntry>> m_entries;
+    // The same entries by owner, so stopping one component's routines does not scan them all.
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineEntry>>> m_byOwner;
     int m_tickDepth = 0;
 };
 

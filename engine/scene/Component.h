@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,7 @@ private:
     friend class Scene;
 
     GameObject* m_gameObject = nullptr;
+    size_t m_sceneSlot = 0; // index in the scene's component list
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

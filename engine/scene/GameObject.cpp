@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene* scene, std::string objName, bool isUI) : name(std::move(objName)), m_scene(scene) {
+GameObject::GameObject(Scene* scene, std::string objName, bool isUI)
+    : name(std::move(objName)), m_scene(scene), m_isUI(isUI) {
     std::unique_ptr<Transform> t = isUI ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->m_gameObject = this;
     t->m_awoken = t->m_started = true;
@@ -15,18 +16,35 @@ GameObject::GameObject(Scene* scene, std::string objName, bool isUI) : name(std:
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+RectTransform* GameObject::rectTransform() const {
+    return m_isUI ? static_cast<RectTransform*>(m_transform) : nullptr;
+}
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = m_transform; t; t = t->parent())
-        if (!t->gameObject()->m_activeSelf) return false;
-    return true;
+bool GameObject::ComputeActiveInHierarchy() const {
+    const Transform* parent = m_transform->parent();
+    m_activeCached = m_activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
+    m_activeEpoch = s_activeEpoch;
+    return m_activeCached;
+}
+
+LayerField& LayerField::operator=(int value) {
+    if (value != m_value) {
+        m_value = value;
+        m_owner->OnLayerChanged();
+    }
+    return *this;
+}
+
+void GameObject::OnLayerChanged() {
+    m_transform->MarkChanged();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    InvalidateActiveCaches();
+    m_scene->BumpStructure();
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive) return;
     if (isActive)
@@ -39,10 +57,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(c));
+    m_lookups.clear();
     m_scene->OnComponentAdded(raw);
 }
 
 void GameObject::RemoveComponent(Component* c) {
+    m_lookups.clear();
     std::erase_if(m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 

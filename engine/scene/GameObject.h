@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,30 @@ class Transform;
 class RectTransform;
 class Scene;
 
+namespace detail {
+// One address per type: component lookups compare these instead of type names.
+template <class T> struct ComponentTypeKey {
+    static constexpr char tag = 0;
+};
+} // namespace detail
+
+class GameObject;
+
+// An object's layer, read and assigned as an int. An assignment that changes it counts as a move
+// of the object, so physics, which files colliders by layer, sees it without looking every step.
+class LayerField {
+public:
+    explicit LayerField(GameObject* owner) : m_owner(owner) {}
+    LayerField(const LayerField&) = delete;
+    operator int() const { return m_value; }
+    LayerField& operator=(int value);
+    LayerField& operator=(const LayerField& other) { return *this = static_cast<int>(other); }
+
+private:
+    GameObject* m_owner;
+    int m_value = 0;
+};
+
 class GameObject : public Object {
 public:
     GameObject(Scene* scene, std::string name, bool isUI);
@@ -22,14 +48,19 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    LayerField layer{this};
 
     Scene* scene() const { return m_scene; }
     Transform* transform() const { return m_transform; }
     RectTransform* rectTransform() const; // null for a non-UI object
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    // Cached; every activation or parent change anywhere invalidates all caches at once, and each
+    // object then asks its parent's (cached) state again, so a frame pays once, not per query.
+    bool activeInHierarchy() const {
+        return m_activeEpoch == s_activeEpoch ? m_activeCached : ComputeActiveInHierarchy();
+    }
+    static void InvalidateActiveCaches() { ++s_activeEpoch; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool IsDestroyPending() const { return m_destroyPending; }
@@ -40,13 +71,21 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first component that is a T. Answers are remembered per type until a component is
+    // added or removed, so the per-frame lookups of game code cost a short scan of plain pointers.
     template <class T> T* GetComponent() const {
+        const void* key = &detail::ComponentTypeKey<std::remove_cv_t<T>>::tag;
+        for (const Lookup& l : m_lookups)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        m_lookups.push_back({key, found});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
@@ -68,12 +107,26 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void RemoveComponent(Component* c);
+    bool ComputeActiveInHierarchy() const;
+    friend class LayerField;
+    void OnLayerChanged();
+
+    struct Lookup {
+        const void* key;
+        void* found; // a T*, or null when the object has none
+    };
 
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<Lookup> m_lookups;
+    size_t m_sceneSlot = 0; // index in the scene's object list
+    mutable uint64_t m_activeEpoch = 0;
+    mutable bool m_activeCached = false;
+    bool m_isUI = false;
     bool m_activeSelf = true;
     bool m_destroyPending = false;
+    static inline uint64_t s_activeEpoch = 1;
 };
 
 } // namespace engine

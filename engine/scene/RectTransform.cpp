@@ -1,11 +1,29 @@
 #include "engine/scene/RectTransform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
+namespace {
+const RectTransform* ParentRect(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? p->gameObject()->rectTransform() : nullptr;
+}
+void Changed(const Transform& t) {
+    if (Scene* s = t.scene()) s->BumpStructure();
+}
+} // namespace
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& p) {
+    if (p.x == m_localPosition.x && p.y == m_localPosition.y) return;
+    m_localPosition.x = p.x;
+    m_localPosition.y = p.y;
+    Changed(*this);
+}
+
 glm::vec2 RectTransform::ParentSize() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
+    if (const RectTransform* p = ParentRect(*this)) {
         const Rect r = p->rect();
         return {r.width, r.height};
     }
@@ -18,7 +36,7 @@ Rect RectTransform::rect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = ParentRect(*this);
     if (!p) return {0.0f, 0.0f};
     const Rect pr = p->rect();
     const glm::vec2 psize(pr.width, pr.height);
@@ -34,13 +52,17 @@ glm::vec3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(const glm::vec3& p) {
     const glm::vec2 ref = AnchorReference();
-    m_localPosition = {p.x - ref.x, p.y - ref.y, p.z};
+    const glm::vec3 local{p.x - ref.x, p.y - ref.y, p.z};
+    if (local == m_localPosition) return;
+    m_localPosition = local;
+    Changed(*this);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     const glm::vec2 ps = ParentSize();
     const int axis = horizontal ? 0 : 1;
     sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * ps[axis];
+    Changed(*this);
 }
 
 void RectTransform::GetWorldCorners(glm::vec3 out[4]) const {
@@ -55,6 +77,7 @@ void RectTransform::Stretch() {
     anchorMax = {1, 1};
     sizeDelta = {0, 0};
     m_localPosition.x = m_localPosition.y = 0.0f;
+    Changed(*this);
 }
 
 } // namespace engine

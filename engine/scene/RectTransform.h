@@ -24,10 +24,7 @@ public:
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
     glm::vec2 anchoredPosition() const { return glm::vec2(m_localPosition); }
-    void SetAnchoredPosition(const glm::vec2& p) {
-        m_localPosition.x = p.x;
-        m_localPosition.y = p.y;
-    }
+    void SetAnchoredPosition(const glm::vec2& p);
     float localZ() const { return m_localPosition.z; }
 
     glm::vec3 localPosition() const override;

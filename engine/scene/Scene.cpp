@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/routine/InvokeQueue.h"
 #include "engine/scene/Component.h"
@@ -26,23 +25,105 @@ Scene::~Scene() {
     Scene* previous = s_current;
     s_current = this; // teardown callbacks may look for their scene
     m_routines->StopAll();
-    while (!m_roots.empty()) DestroyNow(m_roots.back()->gameObject());
+    // Last root first; holes at the end are dropped as they appear.
+    for (;;) {
+        while (!m_roots.empty() && !m_roots.back()) {
+            m_roots.pop_back();
+            --m_rootHoles;
+        }
+        if (m_roots.empty()) break;
+        DestroyNow(m_roots.back()->gameObject());
+    }
     m_routines->StopAll();
     m_systems.clear();
     s_current = previous == this ? nullptr : previous;
 }
 
 GameObject* Scene::NewObject(std::string name, Transform* parent, bool ui) {
+    BumpStructure();
     auto obj = std::make_unique<GameObject>(this, std::move(name), ui);
     GameObject* raw = obj.get();
+    raw->m_sceneSlot = m_objects.size();
     m_objects.push_back(std::move(obj));
     if (parent) {
         raw->m_transform->m_parent = parent;
         parent->m_children.push_back(raw->m_transform);
     } else {
-        m_roots.push_back(raw->m_transform);
+        AddRoot(raw->m_transform);
     }
     return raw;
+}
+
+void Scene::AddRoot(Transform* t) {
+    t->m_rootSlot = m_roots.size();
+    m_roots.push_back(t);
+}
+
+void Scene::RemoveRoot(Transform* t) {
+    if (t->m_rootSlot < m_roots.size() && m_roots[t->m_rootSlot] == t) {
+        m_roots[t->m_rootSlot] = nullptr;
+        ++m_rootHoles;
+    } else {
+        std::erase(m_roots, t);
+        IndexRoots();
+    }
+    while (!m_roots.empty() && !m_roots.back()) {
+        m_roots.pop_back();
+        --m_rootHoles;
+    }
+    if (m_rootHoles > 64 && m_rootHoles * 2 > m_roots.size()) CompactRoots();
+}
+
+void Scene::CompactRoots() const {
+    if (m_rootHoles == 0) return;
+    std::erase(m_roots, nullptr);
+    m_rootHoles = 0;
+    IndexRoots();
+}
+
+void Scene::IndexRoots() const {
+    for (size_t i = 0; i < m_roots.size(); ++i)
+        if (m_roots[i]) m_roots[i]->m_rootSlot = i;
+}
+
+void Scene::TakeMoves(std::vector<Transform*>& out) {
+    out.clear();
+    for (Transform* t : m_moved)
+        if (t) {
+            t->m_moveQueued = false;
+            t->m_moveScene = nullptr;
+            out.push_back(t);
+        }
+    m_moved.clear();
+}
+
+void Scene::ForgetMove(Transform* t) {
+    if (t->m_moveSlot < m_moved.size() && m_moved[t->m_moveSlot] == t) m_moved[t->m_moveSlot] = nullptr;
+    t->m_moveQueued = false;
+    t->m_moveScene = nullptr;
+}
+
+void Scene::DropComponent(Component* c) {
+    if (c->m_sceneSlot < m_components.size() && m_components[c->m_sceneSlot] == c) {
+        m_components[c->m_sceneSlot] = nullptr;
+        ++m_componentHoles;
+    }
+    if (!m_pendingAwake.empty()) std::erase(m_pendingAwake, c);
+}
+
+void Scene::CompactLists() {
+    if (m_componentHoles > 64 && m_componentHoles * 2 > m_components.size()) {
+        std::erase(m_components, nullptr);
+        for (size_t i = 0; i < m_components.size(); ++i)
+            m_components[i]->m_sceneSlot = i;
+        m_componentHoles = 0;
+    }
+    if (m_objectHoles > 64 && m_objectHoles * 2 > m_objects.size()) {
+        std::erase(m_objects, nullptr);
+        for (size_t i = 0; i < m_objects.size(); ++i)
+            m_objects[i]->m_sceneSlot = i;
+        m_objectHoles = 0;
+    }
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
@@ -79,6 +160,8 @@ GameObject* Scene::Build(const std::function<GameObject*()>& builder) {
 }
 
 void Scene::OnComponentAdded(Component* c) {
+    BumpStructure();
+    c->m_sceneSlot = m_components.size();
     m_components.push_back(c);
     if (m_buildDepth > 0)
         m_pendingAwake.push_back(c);
@@ -168,18 +251,19 @@ void Scene::Destroy(Component* c) {
 
 void Scene::DestroyComponentNow(Component* c) {
     if (c->m_destroyed) return;
+    BumpStructure();
     m_routines->StopAllOf(c);
     m_invokes->CancelAll(c);
     DisableComponent(c);
     if (c->m_awoken) c->OnDestroy();
     c->m_destroyed = true;
     c->MarkDead();
-    std::erase(m_components, c);
-    std::erase(m_pendingAwake, c);
+    DropComponent(c);
     c->m_gameObject->RemoveComponent(c);
 }
 
 void Scene::DestroyNow(GameObject* obj) {
+    BumpStructure();
     std::vector<GameObject*> tree;
     CollectTree(obj, tree);
     std::vector<Component*> comps;
@@ -201,47 +285,50 @@ void Scene::DestroyNow(GameObject* obj) {
     // Callbacks above may have added children; collect again before freeing.
     tree.clear();
     CollectTree(obj, tree);
-    std::unordered_set<const GameObject*> dying(tree.begin(), tree.end());
-    std::unordered_set<const Component*> dyingComps;
     for (GameObject* o : tree)
         for (auto& c : o->m_components) {
             c->m_destroyed = true;
             c->MarkDead();
-            dyingComps.insert(c.get());
+            DropComponent(c.get());
         }
     for (GameObject* o : tree) o->MarkDead();
-    std::erase_if(m_components, [&](Component* c) { return dyingComps.count(c) > 0; });
-    std::erase_if(m_pendingAwake, [&](Component* c) { return dyingComps.count(c) > 0; });
     obj->m_transform->DetachFromParent();
-    std::erase_if(m_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+    // Children before their parents, so nothing is freed while an object below still points at it.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        const size_t slot = (*it)->m_sceneSlot;
+        if (slot < m_objects.size() && m_objects[slot].get() == *it) {
+            m_objects[slot].reset();
+            ++m_objectHoles;
+        }
+    }
 }
 
 GameObject* Scene::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos) {
         for (Transform* r : m_roots)
-            if (r->gameObject()->name == path) return r->gameObject();
+            if (r && r->gameObject()->name == path) return r->gameObject();
         for (const auto& o : m_objects)
-            if (o->name == path) return o.get();
+            if (o && o->name == path) return o.get();
         return nullptr;
     }
     const std::string_view first = path.substr(0, slash);
     for (Transform* r : m_roots)
-        if (r->gameObject()->name == first)
+        if (r && r->gameObject()->name == first)
             if (Transform* t = r->Find(path.substr(slash + 1))) return t->gameObject();
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& o : m_objects)
-        if (o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) return o.get();
+        if (o && o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : m_objects)
-        if (o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) out.push_back(o.get());
+        if (o && o->tag == tag && o->activeInHierarchy() && !o->m_destroyPending) out.push_back(o.get());
     return out;
 }
 
@@ -252,7 +339,7 @@ void Scene::RunPhase(FramePhase phase) {
 void Scene::RunStarts() {
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i];
-        if (c->m_started || !c->m_awoken || c->m_destroyed || !c->m_enabled) continue;
+        if (!c || c->m_started || !c->m_awoken || c->m_destroyed || !c->m_enabled) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;
         c->m_started = true;
         c->Start();
@@ -263,7 +350,7 @@ void Scene::RunUpdates() {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count && i < m_components.size(); ++i) {
         Component* c = m_components[i];
-        if (!c->m_started || !c->m_enabled || c->m_destroyed) continue;
+        if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;
         c->Update();
     }
@@ -273,7 +360,7 @@ void Scene::RunLateUpdates() {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count && i < m_components.size(); ++i) {
         Component* c = m_components[i];
-        if (!c->m_started || !c->m_enabled || c->m_destroyed) continue;
+        if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;
         c->LateUpdate();
     }
@@ -296,6 +383,7 @@ void Scene::EndOfFrame() {
         for (auto& r : comps)
             if (Component* c = r.Get()) DestroyComponentNow(c);
     }
+    CompactLists();
 }
 
 void Destroy(GameObject* obj, float delaySeconds) {

@@ -61,25 +61,28 @@ public:
     void Destroy(GameObject* obj, float delaySeconds = 0.0f);
     void Destroy(Component* c);
 
-    const std::vector<Transform*>& roots() const { return m_roots; }
+    const std::vector<Transform*>& roots() const {
+        CompactRoots();
+        return m_roots;
+    }
     // First object with that name or root-relative path ("Canvas/Title"), active or not.
     GameObject* Find(std::string_view path) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : m_components)
-            if (auto* t = dynamic_cast<T*>(c))
+            if (auto* t = c ? dynamic_cast<T*>(c) : nullptr)
                 if (includeInactive || c->gameObject()->activeInHierarchy()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : m_components)
-            if (auto* t = dynamic_cast<T*>(c))
+            if (auto* t = c ? dynamic_cast<T*>(c) : nullptr)
                 if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(t);
         return out;
     }
-    size_t ObjectCount() const { return m_objects.size(); }
+    size_t ObjectCount() const { return m_objects.size() - m_objectHoles; }
 
     // Scene systems are made on first use and live as long as the scene.
     template <class T> T& System() {
@@ -95,6 +98,18 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+
+    // Transforms whose local values, parent or object layer changed since the listener (the physics
+    // world) last took them. Nothing is collected until something listens, and each transform is
+    // listed once however often it changed.
+    void ListenForMoves() { m_trackMoves = true; }
+
+    // Counts the changes a UI layout depends on that come through the engine's calls: objects
+    // made, destroyed, shown, hidden or moved to another parent, components added, removed or
+    // switched, rect transforms placed by their setters. Layout is skipped while it stands still.
+    uint64_t structureRevision() const { return m_structureRevision; }
+    void BumpStructure() { ++m_structureRevision; }
+    void TakeMoves(std::vector<Transform*>& out);
 
     RoutineScheduler& Routines() { return *m_routines; }
     InvokeQueue& Invokes() { return *m_invokes; }
@@ -121,11 +136,27 @@ private:
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
     void CollectTree(GameObject* obj, std::vector<GameObject*>& out) const;
+    // The object, component and root lists keep their order; a removal leaves a hole (found through
+    // the slot each entry remembers) and the holes are squeezed out once they are many, so a
+    // destroy costs the same however many objects the scene holds.
+    void DropComponent(Component* c);
+    void CompactLists();
+    void AddRoot(Transform* t);
+    void RemoveRoot(Transform* t);
+    void CompactRoots() const;
+    void IndexRoots() const;
+    void ForgetMove(Transform* t);
 
     std::string m_name;
-    std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Transform*> m_roots;
-    std::vector<Component*> m_components; // in creation order, for the per-frame steps
+    std::vector<std::unique_ptr<GameObject>> m_objects; // null: a hole
+    mutable std::vector<Transform*> m_roots;            // null: a hole
+    std::vector<Component*> m_components; // in creation order, for the per-frame steps; null: a hole
+    size_t m_objectHoles = 0;
+    size_t m_componentHoles = 0;
+    mutable size_t m_rootHoles = 0;
+    uint64_t m_structureRevision = 0;
+    std::vector<Transform*> m_moved; // null: a transform that went away
+    bool m_trackMoves = false;
     std::vector<Component*> m_pendingAwake;
     std::vector<Ref<GameObject>> m_pendingDestroy;
     std::vector<Ref<Component>> m_pendingComponentDestroy;

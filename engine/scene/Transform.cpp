@@ -19,7 +19,18 @@ float Wrap360(float deg) {
 }
 } // namespace
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (m_moveQueued) m_moveScene->ForgetMove(this);
+}
+
+void Transform::QueueMove() {
+    Scene* s = scene();
+    if (!s || !s->m_trackMoves) return;
+    m_moveQueued = true;
+    m_moveScene = s;
+    m_moveSlot = s->m_moved.size();
+    s->m_moved.push_back(this);
+}
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
     const glm::vec3 r = glm::radians(d);
@@ -91,11 +102,12 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 void Transform::DetachFromParent() {
     MarkChanged();
+    GameObject::InvalidateActiveCaches();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
         m_parent = nullptr;
     } else if (Scene* s = scene()) {
-        std::erase(s->m_roots, this);
+        s->RemoveRoot(this);
     }
 }
 
@@ -113,7 +125,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent)
         newParent->m_children.push_back(this);
     else if (Scene* s = scene())
-        s->m_roots.push_back(this);
+        s->AddRoot(this);
+    GameObject::InvalidateActiveCaches();
+    if (Scene* s = scene()) s->BumpStructure();
 
     if (worldPositionStays) {
         SetPosition(pos);
@@ -156,18 +170,22 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = m_parent ? &m_parent->m_children : (scene() ? &scene()->m_roots : nullptr);
+    const std::vector<Transform*>* list = m_parent ? &m_parent->m_children : (scene() ? &scene()->roots() : nullptr);
     if (!list) return 0;
     auto it = std::find(list->begin(), list->end(), this);
     return it == list->end() ? 0 : static_cast<int>(it - list->begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>* list = m_parent ? &m_parent->m_children : (scene() ? &scene()->m_roots : nullptr);
+    Scene* s = scene();
+    if (s) s->BumpStructure(); // draw order and grid order follow sibling order
+    if (!m_parent && s) s->CompactRoots();
+    std::vector<Transform*>* list = m_parent ? &m_parent->m_children : (s ? &s->m_roots : nullptr);
     if (!list) return;
     std::erase(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    if (!m_parent && s) s->IndexRoots();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -17,17 +17,22 @@ public:
     ~Transform() override;
 
     virtual glm::vec3 localPosition() const { return m_localPosition; }
+    // Setting a value a transform already has is no change: nothing that watches moves hears of it.
     virtual void SetLocalPosition(const glm::vec3& p) {
+        if (p == m_localPosition) return;
         m_localPosition = p;
         MarkChanged();
     }
     glm::quat localRotation() const { return m_localRotation; }
     void SetLocalRotation(const glm::quat& q) {
-        m_localRotation = glm::normalize(q);
+        const glm::quat n = glm::normalize(q);
+        if (n == m_localRotation) return;
+        m_localRotation = n;
         MarkChanged();
     }
     glm::vec3 localScale() const { return m_localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (s == m_localScale) return;
         m_localScale = s;
         MarkChanged();
     }
@@ -83,7 +88,10 @@ public:
     static std::uint64_t LatestChangeStamp() { return s_changeCounter; }
 
 protected:
-    void MarkChanged() { m_changeStamp = ++s_changeCounter; }
+    void MarkChanged() {
+        m_changeStamp = ++s_changeCounter;
+        if (!m_moveQueued) QueueMove();
+    }
 
     // Offset of the local origin given by the parent (non-zero for rect transforms).
     glm::vec3 m_localPosition{0.0f};
@@ -92,11 +100,17 @@ private:
     friend class Scene;
     friend class GameObject;
     void DetachFromParent();
+    // Files this transform with its scene's moved list when something listens for moves.
+    void QueueMove();
 
     glm::quat m_localRotation{1, 0, 0, 0};
     glm::vec3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    size_t m_rootSlot = 0; // index in the scene's root list while this is a root
+    Scene* m_moveScene = nullptr; // set while the transform is on that scene's moved list
+    size_t m_moveSlot = 0;
+    bool m_moveQueued = false;
     std::uint64_t m_changeStamp = 0;
     static inline std::uint64_t s_changeCounter = 0;
 };
