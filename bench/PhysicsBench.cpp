@@ -32,7 +32,7 @@ glm::vec3 GridPoint(int i, float spacing) {
 }
 
 // `pairs` kinematic bodies each standing in its own trigger, plus static trees and a ground.
-std::vector<Transform*> BuildPairs(Scene& s, int pairs, long* stays) {
+std::vector<Transform*> BuildPairs(Scene& s, int pairs, long* stays, int trees = 1000) {
     std::vector<Transform*> bodies;
     for (int i = 0; i < pairs; ++i) {
         const glm::vec3 at = GridPoint(i, 4.0f);
@@ -46,7 +46,7 @@ std::vector<Transform*> BuildPairs(Scene& s, int pairs, long* stays) {
         walker->AddComponent<Rigidbody>()->SetIsKinematic(true);
         bodies.push_back(walker->transform());
     }
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < trees; ++i) {
         GameObject* tree = s.CreateGameObject("Tree");
         tree->layer = Layers::kFirstUserLayer;
         tree->transform()->SetPosition(GridPoint(i, 4.0f) + glm::vec3(2.0f, 0, 2.0f));
@@ -72,7 +72,7 @@ void BM_TriggerPairsStanding(benchmark::State& state) {
         b.host.Step();
     state.counters["stays/frame"] = static_cast<double>(stays) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TriggerPairsStanding)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerPairsStanding)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_TriggerPairsWalking(benchmark::State& state) {
     BenchScene b;
@@ -97,12 +97,28 @@ void BM_OccluderRayAll(benchmark::State& state) {
     BuildPairs(b.host.scene(), 500, &stays);
     b.host.Step();
     const int mask = 1 << Layers::kFirstUserLayer;
+    size_t hitCount = 0;
     for (auto _ : state) {
-        auto hits = Physics::RaycastAll({0, 10, -20}, {1, -0.1f, 1}, 100.0f, mask);
+        // Along the first row of trees at trunk height: it crosses all 25 of them.
+        auto hits = Physics::RaycastAll({-5, 1, 2}, {1, 0, 0}, 120.0f, mask);
+        hitCount = hits.size();
         benchmark::DoNotOptimize(hits.data());
     }
+    state.counters["hits"] = static_cast<double>(hitCount);
 }
 BENCHMARK(BM_OccluderRayAll)->Unit(benchmark::kMicrosecond);
+
+// Static scenery that never moves must cost nothing per step: 16,000 trees around 100 pairs.
+void BM_StaticTreesStep(benchmark::State& state) {
+    BenchScene b;
+    long stays = 0;
+    BuildPairs(b.host.scene(), 100, &stays, static_cast<int>(state.range(0)));
+    b.host.Step();
+    for (auto _ : state)
+        b.host.Step();
+    state.counters["stays/frame"] = static_cast<double>(stays) / static_cast<double>(state.iterations() + 1);
+}
+BENCHMARK(BM_StaticTreesStep)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 void BM_DroppedItemsOnGround(benchmark::State& state) {
     BenchScene b;

@@ -30,7 +30,7 @@ void Collider::OnDestroy() {
 
 void Collider::MarkShapeDirty() {
     m_body->shapeDirty = true;
-    if (m_world) m_world->MarkShapesDirty();
+    if (m_world) m_world->MarkShapeDirty(this);
 }
 
 Collider::Pose Collider::CurrentPose() const {

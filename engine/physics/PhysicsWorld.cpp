@@ -56,7 +56,7 @@ void PhysicsWorld::OnPhase(FramePhase phase, Scene& /*scene*/) {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
-    SyncAll(true);
+    SyncAll();
     if (!(deltaTime > 0.0f)) return;
     ++m->steps;
     // The tree of moving bounds is rebalanced a little each step, as Bullet's own pair search would.
@@ -66,7 +66,7 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    SyncAll(false);
+    SyncAll();
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -92,7 +92,12 @@ void PhysicsWorld::Register(Collider* c) {
     b.synced = false;
     b.rigidbody = nullptr;
     m->colliders.push_back(c);
+    m->collidersOf[c->gameObject()].push_back(c);
     c->m_world = this;
+    if (!m->scene && c->scene()) {
+        m->scene = c->scene();
+        m->scene->ListenForMoves();
+    }
     SyncCollider(*c, true);
     m->wakeAll = true;
 }
@@ -107,9 +112,14 @@ void PhysicsWorld::Unregister(Collider* c, bool sendEvents) {
     m->colliders[b.slot] = last;
     last->m_body->slot = b.slot;
     m->colliders.pop_back();
+    if (auto it = m->collidersOf.find(c->gameObject()); it != m->collidersOf.end()) {
+        std::erase(it->second, c);
+        if (it->second.empty()) m->collidersOf.erase(it);
+    }
+    std::erase(m->toSync, c);
     c->m_world = nullptr;
     m->wakeAll = true;
-    m->triggers.Remove(c, sendEvents && SendsCallbacks(*c));
+    m->triggers.Remove(c, b.id, sendEvents && SendsCallbacks(*c));
 }
 
 void PhysicsWorld::Register(Rigidbody* body) {
@@ -126,37 +136,55 @@ void PhysicsWorld::Register(Rigidbody* body) {
     body->m_sleeping = false;
     body->m_restSteps = 0;
     body->m_restTime = 0.0f;
-    m->attachDirty = true;
+    m->newBodies.push_back(body->transform());
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
     if (body->m_world != this) return;
     std::erase(m->bodies, body);
     m->bodyByObject.erase(body->gameObject());
-    for (Collider* c : body->m_colliders)
+    std::erase(m->newBodies, body->transform());
+    // Its colliders may belong to a body further up now.
+    for (Collider* c : body->m_colliders) {
         c->m_body->rigidbody = nullptr;
+        m->toSync.push_back(c);
+    }
     body->m_colliders.clear();
     body->m_world = nullptr;
-    m->attachDirty = true;
 }
 
-void PhysicsWorld::MarkShapesDirty() {
-    m->shapesDirty = true;
+void PhysicsWorld::MarkShapeDirty(Collider* collider) {
+    m->toSync.push_back(collider);
 }
 
 // --- sync -----------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncAll(bool full) {
-    const uint64_t latest = Transform::LatestChangeStamp();
-    // Queries come often; when no transform, body or shape changed since the last sync there is
-    // nothing to look at. Layer changes carry no stamp and wait for the next step.
-    if (!full && latest == m->syncedStamp && !m->attachDirty && !m->shapesDirty) return;
-    const bool findBodies = m->attachDirty;
-    m->attachDirty = false;
-    m->shapesDirty = false;
-    for (size_t i = 0; i < m->colliders.size(); ++i)
-        SyncCollider(*m->colliders[i], findBodies);
-    m->syncedStamp = latest;
+void PhysicsWorld::SyncAll() {
+    // Queries come often; when nothing moved and no body or shape changed there is nothing to do.
+    if (m->scene) m->scene->TakeMoves(m->moved);
+    if (m->moved.empty() && m->toSync.empty() && m->newBodies.empty()) return;
+    // Syncs may queue more work (a re-attached collider); take the lists first.
+    std::vector<Transform*> newBodies;
+    newBodies.swap(m->newBodies);
+    std::vector<Collider*> toSync;
+    toSync.swap(m->toSync);
+    for (const Transform* t : newBodies)
+        SyncSubtree(*t, true);
+    for (Collider* c : toSync)
+        if (c->m_world == this) SyncCollider(*c, true);
+    for (const Transform* t : m->moved)
+        SyncSubtree(*t, false);
+    m->moved.clear();
+}
+
+void PhysicsWorld::SyncSubtree(const Transform& t, bool findBody) {
+    if (auto it = m->collidersOf.find(t.gameObject()); it != m->collidersOf.end()) {
+        // A copy: a sync may re-attach colliders, and that never adds or removes any here.
+        for (Collider* c : std::vector<Collider*>(it->second))
+            SyncCollider(*c, findBody);
+    }
+    for (const Transform* child : t.children())
+        SyncSubtree(*child, findBody);
 }
 
 void PhysicsWorld::SyncCollider(Collider& c, bool findBody) {

@@ -67,9 +67,10 @@ private:
     void Unregister(Collider* collider, bool sendEvents = true);
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
-    void MarkShapesDirty();
+    void MarkShapeDirty(Collider* collider);
 
-    void SyncAll(bool full);
+    void SyncAll();
+    void SyncSubtree(const Transform& t, bool findBody);
     void SyncCollider(Collider& collider, bool findBody);
     void SyncBodyColliders(Rigidbody& body);
     void PlaceInWorld(Collider& collider);

@@ -146,7 +146,7 @@ private:
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int layerMask,
                            bool hitTriggers, RaycastHit* hit) {
-    SyncAll(false);
+    SyncAll();
     RayQuery query(origin, dir, maxDistance, layerMask, hitTriggers, false);
     m->world.rayTest(detail::ToBt(origin), detail::ToBt(origin + dir * maxDistance), query);
     if (!query.hasHit()) return false;
@@ -156,7 +156,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& dir,
                                                  float maxDistance, int layerMask, bool hitTriggers) {
-    SyncAll(false);
+    SyncAll();
     RayQuery query(origin, dir, maxDistance, layerMask, hitTriggers, true);
     m->world.rayTest(detail::ToBt(origin), detail::ToBt(origin + dir * maxDistance), query);
     std::vector<RaycastHit> hits = std::move(query.hits);
@@ -167,7 +167,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
 
 bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& dir, float maxDistance,
                               int layerMask, bool hitTriggers, RaycastHit* hit) {
-    SyncAll(false);
+    SyncAll();
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + dir * maxDistance));
@@ -186,7 +186,7 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& position, float radius, int layerMask,
                                                    bool hitTriggers) {
-    SyncAll(false);
+    SyncAll();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -201,7 +201,7 @@ bool PhysicsWorld::ComputePenetration(const Collider& a, const glm::vec3& posA, 
                                       glm::vec3& direction, float& distance) {
     direction = glm::vec3(0.0f);
     distance = 0.0f;
-    SyncAll(false);
+    SyncAll();
     detail::ColliderBody& bodyA = *a.m_body;
     detail::ColliderBody& bodyB = *b.m_body;
     const Collider::Pose poseA{posA, glm::normalize(rotA), a.transform()->lossyScale()};

@@ -1,6 +1,8 @@
 // Trigger overlaps: every collider carried by a rigid body asks the broadphase what is near it,
-// then each candidate gets a yes/no overlap test. Triggers need no depth, so convex pairs take a
-// plain GJK distance (no penetration solver); pairs with a mesh take Bullet's contact test.
+// then each candidate gets a yes/no overlap test. Triggers need no depth: spheres and boxes take
+// exact closed-form tests, other convex pairs a plain GJK distance (no penetration solver), and
+// pairs with a mesh Bullet's contact test.
+#include <cmath>
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -45,6 +47,77 @@ GameObject* CarrierObject(const detail::ColliderBody& b) {
     return obj == b.owner->gameObject() ? nullptr : obj;
 }
 
+enum class Quick { Apart, Touching, Unknown };
+
+bool IsBox(const btCollisionShape* s) {
+    return s->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+bool IsSphere(const btCollisionShape* s) {
+    return s->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+Quick SphereSphere(const btSphereShape& a, const btTransform& ta, const btSphereShape& b, const btTransform& tb) {
+    const btScalar reach = a.getRadius() + b.getRadius() + kTouchDistance;
+    return (tb.getOrigin() - ta.getOrigin()).length2() <= reach * reach ? Quick::Touching : Quick::Apart;
+}
+
+Quick SphereBox(const btSphereShape& s, const btTransform& ts, const btBoxShape& box, const btTransform& tb) {
+    const btVector3 p = tb.invXform(ts.getOrigin());
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    const btVector3 nearest(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
+                            std::clamp(p.z(), -h.z(), h.z()));
+    const btScalar reach = s.getRadius() + kTouchDistance;
+    return (p - nearest).length2() <= reach * reach ? Quick::Touching : Quick::Apart;
+}
+
+// Separating axes of two oriented boxes: the 3 + 3 face normals and the 9 edge cross products.
+Quick BoxBox(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb) {
+    const btVector3 ea = a.getHalfExtentsWithMargin(), eb = b.getHalfExtentsWithMargin();
+    const btMatrix3x3& ba = ta.getBasis();
+    const btMatrix3x3& bb = tb.getBasis();
+    btScalar r[3][3], ar[3][3];
+    // Near-parallel edges make cross axes vanish; the small term keeps them from deciding.
+    constexpr btScalar kParallel = 1e-6f;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = ba.getColumn(i).dot(bb.getColumn(j));
+            ar[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    const btVector3 d = tb.getOrigin() - ta.getOrigin();
+    const btScalar t[3] = {d.dot(ba.getColumn(0)), d.dot(ba.getColumn(1)), d.dot(ba.getColumn(2))};
+    const btScalar e = kTouchDistance;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2] + e)
+            return Quick::Apart;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) >
+            eb[j] + ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + e)
+            return Quick::Apart;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j];
+            const btScalar rb = eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb + e) return Quick::Apart;
+        }
+    }
+    return Quick::Touching;
+}
+
+Quick QuickTouch(const btCollisionShape* sa, const btTransform& ta, const btCollisionShape* sb,
+                 const btTransform& tb) {
+    if (IsSphere(sa) && IsSphere(sb))
+        return SphereSphere(*static_cast<const btSphereShape*>(sa), ta, *static_cast<const btSphereShape*>(sb), tb);
+    if (IsSphere(sa) && IsBox(sb))
+        return SphereBox(*static_cast<const btSphereShape*>(sa), ta, *static_cast<const btBoxShape*>(sb), tb);
+    if (IsBox(sa) && IsSphere(sb))
+        return SphereBox(*static_cast<const btSphereShape*>(sb), tb, *static_cast<const btBoxShape*>(sa), ta);
+    if (IsBox(sa) && IsBox(sb))
+        return BoxBox(*static_cast<const btBoxShape*>(sa), ta, *static_cast<const btBoxShape*>(sb), tb);
+    return Quick::Unknown;
+}
+
 struct AnyContact : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -87,6 +160,8 @@ bool PhysicsWorld::Touching(const detail::ColliderBody& a, const detail::Collide
     if (sa->isConvex() && sb->isConvex()) {
         const btTransform& ta = a.object.getWorldTransform();
         const btTransform& tb = b.object.getWorldTransform();
+        const Quick quick = QuickTouch(sa, ta, sb, tb);
+        if (quick != Quick::Unknown) return quick == Quick::Touching;
         btVector3 guess = tb.getOrigin() - ta.getOrigin();
         if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
         btGjkEpaSolver2::sResults r;

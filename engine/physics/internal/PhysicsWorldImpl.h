@@ -12,10 +12,13 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Scene;
+class Transform;
 
 // One broadphase for every collider. Objects carry their layer as the collision group; pairs are
-// never cached: bodies ask the broadphase for what touches them, so static colliders cost
-// nothing per step unless they move.
+// never cached: bodies ask the broadphase for what touches them. A sync looks only at what the
+// scene reports as moved, at colliders whose shape changed and at those whose carrying body may
+// have changed, so static colliders cost nothing per step unless they move.
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -26,13 +29,15 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject;
+    std::unordered_map<const GameObject*, std::vector<Collider*>> collidersOf;
     detail::TriggerPairs triggers;
 
+    Scene* scene = nullptr;          // whose moves the world listens to
+    std::vector<Transform*> moved;   // taken from the scene at each sync
+    std::vector<Collider*> toSync;   // shape changed, or the carrying body may have changed
+    std::vector<Transform*> newBodies; // objects that gained a rigid body: their subtree re-attaches
     uint32_t nextId = 0;
-    uint64_t syncedStamp = ~uint64_t(0); // transform stamp at the last full sync
-    bool attachDirty = true;             // rigid bodies came or went
-    bool shapesDirty = true;             // a collider's shape parameters changed
-    bool wakeAll = false;                // something bodies may rest on changed
+    bool wakeAll = false;            // something bodies may rest on changed
     uint64_t steps = 0;
 };
 
