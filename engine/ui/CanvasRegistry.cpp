@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasRegistry.h"
 
+#include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -29,8 +30,22 @@ std::vector<LayoutGroup*> CanvasRegistry::LayoutGroups() const {
     return Live(m_groups);
 }
 
+CanvasRegistry::Stamp CanvasRegistry::Now(const Scene& scene) const {
+    return {scene.structureRevision(), Screen::width, Screen::height};
+}
+
 void CanvasRegistry::OnPhase(FramePhase phase, Scene& scene) {
-    if (phase == FramePhase::Render) Canvas::UpdateAll(scene);
+    if (phase == FramePhase::Render) LayOut(scene);
+}
+
+void CanvasRegistry::LayOutIfChanged(Scene& scene) {
+    if (Now(scene) != m_laidOut) LayOut(scene);
+}
+
+void CanvasRegistry::LayOut(Scene& scene) {
+    Canvas::UpdateAll(scene);
+    ++m_layouts;
+    m_laidOut = Now(scene); // after: the layout's own placing counts as no change
 }
 
 } // namespace engine::ui

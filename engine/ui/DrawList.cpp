@@ -2,13 +2,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicWalk.h"
 
 namespace engine::ui {
 
 std::vector<CanvasDrawList> CollectDrawList(Scene& scene) {
-    Canvas::UpdateAll(scene);
+    if (auto* registry = scene.FindSystem<CanvasRegistry>()) registry->LayOutIfChanged(scene);
     std::vector<CanvasDrawList> out;
     for (Canvas* canvas : Canvas::RootCanvases(scene)) {
         CanvasDrawList list;

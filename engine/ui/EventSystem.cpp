@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Raycast.h"
@@ -19,7 +20,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnPhase(FramePhase phase, Scene& scene) {
     if (phase != FramePhase::Input) return;
-    Canvas::UpdateAll(scene);
+    if (auto* registry = scene.FindSystem<CanvasRegistry>()) registry->LayOutIfChanged(scene);
     Process(scene);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicWalk.h"
 
@@ -42,7 +43,7 @@ std::vector<RaycastResult> RaycastNoRefresh(const Scene& scene, const glm::vec2&
 } // namespace detail
 
 std::vector<RaycastResult> RaycastAll(Scene& scene, const glm::vec2& screen) {
-    Canvas::UpdateAll(scene);
+    if (auto* registry = scene.FindSystem<CanvasRegistry>()) registry->LayOutIfChanged(scene);
     return detail::RaycastNoRefresh(scene, screen);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Raycast.h"
 
 using namespace engine;
 using namespace uitest;
@@ -67,6 +69,28 @@ TEST_F(GridLayoutGroupTest, InactiveChildrenAreSkippedAndTheLayoutFollowsChanges
     grid->SetLayout(); // at once, without waiting for the next frame
     EXPECT_EQ(CellOffset(0), glm::vec2(5, 7));
     EXPECT_EQ(CellOffset(3), glm::vec2(115, 62));
+}
+
+// A frame lays the canvases out once however many UI ray casts the game makes, and a ray cast
+// after a child is hidden in the same frame already sees the grid close up.
+TEST_F(GridLayoutGroupTest, OneLayoutAFrameAndRayCastsSeeChangesMadeInTheFrame) {
+    Build(4, [](Grid& g) {
+        g.constraint = Grid::Constraint::FixedColumnCount;
+        g.constraintCount = 2;
+    });
+    host->Step(2);
+    auto& registry = scene().System<ui::CanvasRegistry>();
+    const int before = registry.layoutCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        for (int i = 0; i < 3; ++i)
+            ui::RaycastAll(scene(), {100, 100});
+        host->Step();
+    }
+    EXPECT_EQ(registry.layoutCount() - before, 5) << "one layout per frame";
+
+    Find("Canvas/Grid/Cell0")->SetActive(false);
+    ui::RaycastAll(scene(), {100, 100});
+    EXPECT_EQ(CellOffset(1), glm::vec2(5, 7)) << "laid out again for the ray cast";
 }
 
 TEST_F(GridLayoutGroupTest, FlexibleFitsColumnsToTheWidthAndStartCornerMirrors) {
