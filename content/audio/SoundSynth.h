@@ -26,6 +26,8 @@ struct Voice {
     float noiseSmooth = 0.0f;  // 0 white .. 0.99 dull (one-pole low pass)
 };
 
+// Voices are written down as they are added and mixed only when a host first reads the clip's
+// samples, so a run that never plays sound synthesises none.
 class SoundSynth {
 public:
     static constexpr int kRate = 22050;
@@ -34,11 +36,12 @@ public:
     SoundSynth& Add(const Voice& _v);
     // Scales the mix so its peak is _peak, then fades the last few milliseconds out.
     std::shared_ptr<engine::AudioClip> Finish(const std::string& _name, float _peak = 0.8f);
-    float Seconds() const { return static_cast<float>(m_buf.size()) / kRate; }
+    float Seconds() const { return static_cast<float>(m_samples) / kRate; }
 
 private:
-    std::vector<float> m_buf;
-    uint32_t m_noise;
+    size_t m_samples;
+    uint32_t m_seed;
+    std::vector<Voice> m_voices;
 };
 
 // Equal-tempered frequency of a MIDI note (69 = A 440 Hz).

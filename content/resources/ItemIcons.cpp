@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 using C = engine::Color;
-constexpr int SIZE = 64;
+constexpr int SIZE = kItemIconSize;
 const C RIM{0.1f, 0.08f, 0.06f, 1.0f};
 const C BROWN{0.5f, 0.32f, 0.16f, 1.0f};
 const C STONE{0.6f, 0.6f, 0.58f, 1.0f};

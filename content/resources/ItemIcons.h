@@ -9,7 +9,8 @@ namespace content {
 
 // Paths of the item icons, the item card background and the ending pictures drawn here.
 const std::vector<std::string>& ItemIconPaths();
-// The icon for one of those paths; null for any other path.
+inline constexpr int kItemIconSize = 64;
+// The icon for one of those paths (kItemIconSize square); null for any other path.
 std::shared_ptr<engine::Texture> DrawItemIcon(const std::string& _path);
 
 } // namespace content

@@ -25,13 +25,20 @@ void RegisterResourceStandIns() {
     for (int n = 1; n <= GameCommonTables::NUM_HOLY_SWORD; ++n) {
         const std::string tex = ResourceManager::SwordTexturePath(n);
         if (!engine::Resources::Exists(tex))
-            engine::Resources::RegisterTexture(tex, [n] { return DrawSwordPicture(n); });
+            engine::Resources::RegisterTexture(tex, [n, tex] {
+                // Painted when a host first uploads it: the headless host never does.
+                return engine::Texture::Deferred(kSwordPictureSize, kSwordPictureSize, tex,
+                                                 [n] { return DrawSwordPicture(n); });
+            });
         const std::string prefab = ResourceManager::SwordPrefabPath(n);
         if (!engine::Templates::Has(prefab)) engine::Templates::Register(prefab, SwordModelBuilder(n));
     }
     for (const std::string& path : ItemIconPaths())
         if (!engine::Resources::Exists(path))
-            engine::Resources::RegisterTexture(path, [path] { return DrawItemIcon(path); });
+            engine::Resources::RegisterTexture(path, [path] {
+                return engine::Texture::Deferred(kItemIconSize, kItemIconSize, path,
+                                                 [path] { return DrawItemIcon(path); });
+            });
 
     for (const auto& entry : ResourceManager::PreloadList()) {
         if (entry.kind == ResourceManager::RES_KIND::TEMPLATE) {

@@ -10,7 +10,7 @@
 namespace content {
 
 namespace {
-constexpr int SIZE = 64;
+constexpr int SIZE = kSwordPictureSize;
 const engine::Color HILT{0.42f, 0.26f, 0.13f, 1.0f};
 const engine::Color GUARD{0.85f, 0.68f, 0.25f, 1.0f};
 const engine::Color RIM{0.08f, 0.08f, 0.1f, 1.0f};

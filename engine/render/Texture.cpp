@@ -32,13 +32,43 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& colo
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::string name, Painter painter) {
+    auto t = std::make_shared<Texture>(1, 1, std::move(name));
+    t->m_width = std::max(1, width);
+    t->m_height = std::max(1, height);
+    t->m_pixels.clear();
+    t->m_painter = std::move(painter);
+    return t;
+}
+
+void Texture::PaintNow() const {
+    Painter painter = std::move(m_painter);
+    m_painter = nullptr;
+    const std::shared_ptr<Texture> picture = painter ? painter() : nullptr;
+    const size_t bytes = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
+    if (picture && picture->width() == m_width && picture->height() == m_height) {
+        m_pixels = picture->pixels();
+        return;
+    }
+    Log::Warn("Texture: the deferred picture does not have the promised size: " + name);
+    m_pixels.assign(bytes, 255);
+    if (picture) {
+        const size_t w = static_cast<size_t>(std::min(m_width, picture->width()));
+        for (int y = 0; y < std::min(m_height, picture->height()); ++y)
+            std::copy_n(picture->pixels().begin() + static_cast<long>(static_cast<size_t>(y) * picture->width() * 4),
+                        w * 4, m_pixels.begin() + static_cast<long>(static_cast<size_t>(y) * m_width * 4));
+    }
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    Paint();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return colors::clear;
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     return ColorFromBytes(m_pixels[i], m_pixels[i + 1], m_pixels[i + 2], m_pixels[i + 3]);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
+    Paint();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     m_pixels[i] = ToByte(c.r);
@@ -48,6 +78,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 void Texture::Fill(const Color& c) {
+    Paint();
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < m_pixels.size(); i += 4)
         std::copy(px, px + 4, m_pixels.begin() + static_cast<long>(i));
@@ -55,6 +86,7 @@ void Texture::Fill(const Color& c) {
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    m_painter = nullptr; // replaced before it was ever painted
     if (width < 1 || height < 1 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         Log::Warn("Texture: pixel data does not match its size: " + name);

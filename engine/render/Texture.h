@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 image made procedurally by content/. Hosts upload it when revision() changes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     // A width x height image filled with one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, const Color& color, std::string name = {});
+    // An image of that size whose pixels are painted on first use (a host's upload or any pixel
+    // access), so a host that never shows it never pays for it. The painter returns the picture;
+    // one of another size is taken with a log line.
+    using Painter = std::function<std::shared_ptr<Texture>()>;
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::string name, Painter painter);
+    bool IsPainted() const { return !m_painter; }
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -28,8 +35,14 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     // Row-major from the bottom row up (x, y with y = 0 at the bottom), 4 bytes per pixel.
-    const std::vector<uint8_t>& pixels() const { return m_pixels; }
-    std::vector<uint8_t>& MutablePixels() { return m_pixels; }
+    const std::vector<uint8_t>& pixels() const {
+        Paint();
+        return m_pixels;
+    }
+    std::vector<uint8_t>& MutablePixels() {
+        Paint();
+        return m_pixels;
+    }
 
     // Out-of-range reads give clear, out-of-range writes are ignored.
     Color GetPixel(int x, int y) const;
@@ -45,9 +58,15 @@ public:
     uint64_t id() const { return m_id; }
 
 private:
+    void Paint() const {
+        if (m_painter) PaintNow();
+    }
+    void PaintNow() const;
+
     int m_width = 1;
     int m_height = 1;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    mutable Painter m_painter;
     uint64_t m_revision = 1;
     uint64_t m_id = 0;
 };

@@ -97,6 +97,25 @@ TEST_F(ResourceList, MissingPathIsStoredWithoutAsset) {
     EXPECT_EQ(g_manager->GetResource<engine::Texture>("Texture/nowhere"), nullptr);
 }
 
+// Preloading all 543 paths paints nothing: a picture is painted when a host first reads its
+// pixels, and it is the same picture as one painted at once.
+TEST_F(ResourceList, PreloadedPicturesArePaintedOnlyWhenRead) {
+    engine::HeadlessHost host("ResourceListScene");
+    host.Step(1);
+    ASSERT_TRUE(host.RunUntil([] { return g_manager->IsResLoaded(); }, 30));
+    for (const auto& e : ResourceManager::PreloadList())
+        if (e.kind == K::TEXTURE) {
+            const auto tex = g_manager->GetResource<engine::Texture>(e.path);
+            ASSERT_NE(tex, nullptr) << e.path;
+            EXPECT_FALSE(tex->IsPainted()) << e.path;
+            EXPECT_EQ(tex->width(), 64) << e.path;
+        }
+    const auto sword = g_manager->GetResource<engine::Texture>(ResourceManager::SwordTexturePath(56));
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->pixels(), content::DrawSwordPicture(56)->pixels());
+    EXPECT_TRUE(sword->IsPainted());
+}
+
 // The picture of a design carries its catalogue colour, and forms change its outline.
 TEST_F(ResourceList, SwordPicturesFollowTheCatalogue) {
     auto countNear = [](const engine::Texture& _tex, const engine::Color& _c) {

@@ -1,0 +1,77 @@
+// Pictures and sound made on first use: the promised size holds before, the content after, and
+// a maker that breaks its promise leaves a usable asset.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(DeferredTexture, PaintsOnFirstPixelReadAndKeepsItsIdentity) {
+    int painted = 0;
+    auto tex = Texture::Deferred(4, 2, "Texture/later", [&painted] {
+        ++painted;
+        return Texture::Solid(4, 2, Color{1, 0, 0, 1});
+    });
+    EXPECT_EQ(tex->width(), 4);
+    EXPECT_EQ(tex->height(), 2);
+    EXPECT_FALSE(tex->IsPainted());
+    const uint64_t revision = tex->revision();
+    EXPECT_EQ(painted, 0) << "nothing painted before the pixels are asked for";
+
+    struct Read {
+        const char* name;
+        bool (*red)(Texture&);
+    };
+    const Read reads[] = {
+        {"pixels", [](Texture& t) { return t.pixels()[0] == 255 && t.pixels()[1] == 0; }},
+        {"GetPixel", [](Texture& t) { return t.GetPixel(3, 1).r == 1.0f && t.GetPixel(3, 1).g == 0.0f; }},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(r.red(*tex));
+    }
+    EXPECT_TRUE(tex->IsPainted());
+    EXPECT_EQ(painted, 1) << "painted once";
+    EXPECT_EQ(tex->revision(), revision) << "painting is not a change a host must upload twice";
+    EXPECT_EQ(tex->pixels().size(), 4u * 2u * 4u);
+}
+
+TEST(DeferredTexture, WritesBeforeThePaintLandOnThePaintedPicture) {
+    auto tex = Texture::Deferred(2, 2, "Texture/edit", [] { return Texture::Solid(2, 2, Color{0, 0, 1, 1}); });
+    tex->SetPixel(0, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(tex->GetPixel(0, 0).g, 1.0f);
+    EXPECT_EQ(tex->GetPixel(1, 1).b, 1.0f);
+}
+
+TEST(DeferredTexture, APictureOfAnotherSizeOrNoneStillGivesThePromisedSize) {
+    auto wrong = Texture::Deferred(3, 3, "Texture/wrong", [] { return Texture::Solid(2, 5, Color{0, 1, 0, 1}); });
+    EXPECT_EQ(wrong->pixels().size(), 3u * 3u * 4u);
+    EXPECT_EQ(wrong->GetPixel(1, 1).g, 1.0f) << "the overlapping part is kept";
+    auto none = Texture::Deferred(2, 2, "Texture/none", [] { return std::shared_ptr<Texture>(); });
+    EXPECT_EQ(none->pixels().size(), 2u * 2u * 4u);
+}
+
+TEST(DeferredAudioClip, HasItsLengthAtOnceAndSamplesOnFirstRead) {
+    int made = 0;
+    auto clip = AudioClip::Deferred("SE_later", 1000, 500, [&made] {
+        ++made;
+        return std::vector<float>(500, 0.25f);
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->samples(), 500);
+    EXPECT_FALSE(clip->IsSynthesised());
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(clip->data().size(), 500u);
+    EXPECT_EQ(clip->data()[499], 0.25f);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->IsSynthesised());
+
+    auto shortClip = AudioClip::Deferred("SE_short", 1000, 10, [] { return std::vector<float>(4, 1.0f); });
+    ASSERT_EQ(shortClip->data().size(), 10u) << "padded to the promised length";
+    EXPECT_EQ(shortClip->data()[9], 0.0f);
+}
+
+} // namespace
