@@ -334,8 +334,10 @@ void DesktopHost::Present() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target->id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const int x0 = lb.GlX(), y0 = lb.GlY(ds.y);
+        // 1:1 is a plain copy; only a real change of size is filtered.
         glBlitFramebuffer(0, 0, src.x, src.y, x0, y0, x0 + static_cast<int>(lb.width + 0.5f),
-                          y0 + static_cast<int>(lb.height + 0.5f), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                          y0 + static_cast<int>(lb.height + 0.5f), GL_COLOR_BUFFER_BIT,
+                          lb.scale == 1.0f ? GL_NEAREST : GL_LINEAR);
     }
     for (const auto& shot : m_pendingWindowShots) {
         std::string error;

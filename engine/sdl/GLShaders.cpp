@@ -69,25 +69,30 @@ void main() {
 }
 )";
 
+// The sky lies on the far plane and is drawn after the opaque geometry, so the depth test leaves
+// only the pixels nothing else covered. The near and far points of each corner's ray are linear
+// in screen position before the divide, so they are interpolated as they are (no perspective
+// correction) and the fragment only divides and normalises.
 const char* const kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+noperspective out vec4 vNear;
+noperspective out vec4 vFar;
 void main() {
-    vNdc = aPos.xy;
-    gl_Position = vec4(aPos.xy, 0.999, 1.0);
+    vNear = uInvViewProj * vec4(aPos.xy, -1.0, 1.0);
+    vFar = uInvViewProj * vec4(aPos.xy, 1.0, 1.0);
+    gl_Position = vec4(aPos.xy, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+noperspective in vec4 vNear;
+noperspective in vec4 vFar;
 uniform vec3 uHorizon;
 uniform vec3 uTop;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float t = smoothstep(0.0, 0.6, dir.y);
     fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }

@@ -124,7 +124,9 @@ bool GLWorldPass::Visible(const glm::vec3& lo, const glm::vec3& hi) const {
 }
 
 void GLWorldPass::DrawSky(const Camera& camera) {
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque geometry: only pixels still at the cleared depth take the sky.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -137,6 +139,7 @@ void GLWorldPass::DrawSky(const Camera& camera) {
     v.push_back(V({3, -1, 0}, {0, 0}, glm::vec4(1)));
     v.push_back(V({-1, 3, 0}, {0, 0}, glm::vec4(1)));
     m_ctx.batch.Flush();
+    glDepthMask(GL_TRUE);
 }
 
 void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
@@ -158,8 +161,7 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera);
+        glClear(GL_DEPTH_BUFFER_BIT); // the sky fills what the opaque pass leaves, below
         break;
     case CameraClearFlags::SolidColor: {
         const Color& c = camera.backgroundColor;
@@ -205,6 +207,11 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
             continue;
         }
         DrawMesh(*r, m);
+    }
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(camera);
+        p.Use();
+        glEnable(GL_CULL_FACE);
     }
     for (ParticleSystem* ps : d.particles) {
         if (!ps->renderer.enabled || ps->particleCount() == 0 || !InMask(mask, ps->gameObject()->layer))

@@ -1,6 +1,7 @@
 #include "engine/sdl/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 
@@ -11,6 +12,16 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, int rw, int rh) {
     const float ww = static_cast<float>(std::max(1, windowWidth));
     const float wh = static_cast<float>(std::max(1, windowHeight));
     lb.scale = std::min(ww / static_cast<float>(lb.renderWidth), wh / static_cast<float>(lb.renderHeight));
+    // A frame that fits, and would grow by less than half again, is shown pixel for pixel on whole
+    // pixels: a filtered copy to a size a few pixels larger costs a full pass and only blurs it.
+    if (lb.scale >= 1.0f && lb.scale < kLargestOneToOneScale) {
+        lb.scale = 1.0f;
+        lb.width = static_cast<float>(lb.renderWidth);
+        lb.height = static_cast<float>(lb.renderHeight);
+        lb.x = std::floor((ww - lb.width) * 0.5f);
+        lb.y = std::floor((wh - lb.height) * 0.5f);
+        return lb;
+    }
     lb.width = static_cast<float>(lb.renderWidth) * lb.scale;
     lb.height = static_cast<float>(lb.renderHeight) * lb.scale;
     lb.x = (ww - lb.width) * 0.5f;

@@ -4,6 +4,9 @@
 
 namespace engine::sdl {
 
+// Windows up to this much larger than the frame show it 1:1 with bars instead of enlarged.
+inline constexpr float kLargestOneToOneScale = 1.5f;
+
 struct Letterbox {
     // Viewport in window pixels, origin top-left (as window events report positions).
     float x = 0, y = 0, width = 1, height = 1;

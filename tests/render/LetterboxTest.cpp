@@ -19,6 +19,32 @@ TEST(Letterbox, FitsThePortraitFrameWithBars) {
     EXPECT_NEAR(lb.y, (1000.0f - 667.0f) / 2.0f, 1e-3f);
 }
 
+TEST(Letterbox, AFrameThatFitsIsShownOneToOneOnWholePixels) {
+    struct Case {
+        const char* name;
+        int windowWidth, windowHeight, renderWidth, renderHeight;
+        float scale, x, y;
+    };
+    const Case cases[] = {
+        {"a run's render size in the native window", 750, 1334, 748, 1332, 1.0f, 1.0f, 1.0f},
+        {"the native size", 750, 1334, 750, 1334, 1.0f, 0.0f, 0.0f},
+        {"an odd margin rounds down", 753, 1340, 750, 1334, 1.0f, 1.0f, 3.0f},
+        {"a window twice the size enlarges", 1500, 2668, 750, 1334, 2.0f, 0.0f, 0.0f},
+        {"a smaller window still shrinks", 375, 667, 750, 1334, 0.5f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Letterbox lb = Letterbox::Fit(c.windowWidth, c.windowHeight, c.renderWidth, c.renderHeight);
+        EXPECT_NEAR(lb.scale, c.scale, 1e-6f);
+        EXPECT_NEAR(lb.x, c.x, 1e-3f);
+        EXPECT_NEAR(lb.y, c.y, 1e-3f);
+        // Window points still land on the same render pixels.
+        const glm::vec2 centre = lb.WindowToRender({lb.x + lb.width * 0.5f, lb.y + lb.height * 0.5f});
+        EXPECT_NEAR(centre.x, c.renderWidth * 0.5f, 1e-3f);
+        EXPECT_NEAR(centre.y, c.renderHeight * 0.5f, 1e-3f);
+    }
+}
+
 TEST(Letterbox, MapsWindowPointsToRenderPixelsFromTheLowerLeft) {
     const Letterbox lb = Letterbox::Fit(375, 1000, 750, 1334); // scale 0.5, 166.5 px bars
     const glm::vec2 topLeft = lb.WindowToRender({0.0f, lb.y});
