@@ -53,9 +53,36 @@ struct EmptyScene {
     HeadlessHost host;
 };
 
-// 20 spawned and the 20 oldest destroyed every second frame, among `range(0)` living objects; one
-// iteration is those two frames.
+// 20 spawned and the 20 oldest destroyed every second frame, among `range(0)` living objects (each
+// with a routine and a repeating delayed call). Timed: the spawns, the destroys and the end of the
+// frame where they take effect; the two frames between are stepped untimed, since what every
+// living object costs a frame is FrameBench's.
 void BM_SpawnDestroyChurn(benchmark::State& state) {
+    EmptyScene b;
+    Scene& s = b.host.scene();
+    std::deque<GameObject*> alive;
+    const int population = static_cast<int>(state.range(0));
+    for (int i = 0; i < population; ++i)
+        alive.push_back(Spawn(s, i));
+    b.host.Step(2);
+    int next = population;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            Destroy(alive.front());
+            alive.pop_front();
+            alive.push_back(Spawn(s, next++));
+        }
+        s.EndOfFrame();
+        state.PauseTiming();
+        b.host.Step(2);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(s.ObjectCount());
+}
+BENCHMARK(BM_SpawnDestroyChurn)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same churn with the two frames timed too: what a frame of such a scene costs in all.
+void BM_SpawnDestroyChurnFrames(benchmark::State& state) {
     EmptyScene b;
     Scene& s = b.host.scene();
     std::deque<GameObject*> alive;
@@ -72,9 +99,8 @@ void BM_SpawnDestroyChurn(benchmark::State& state) {
         }
         b.host.Step(2);
     }
-    state.counters["objects"] = static_cast<double>(s.ObjectCount());
 }
-BENCHMARK(BM_SpawnDestroyChurn)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpawnDestroyChurnFrames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A scene of `range(0)` bodies in triggers (plus their routines) built and torn down.
 void BM_SceneTeardown(benchmark::State& state) {

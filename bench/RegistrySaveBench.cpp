@@ -1,0 +1,68 @@
+// Saving the sword registry as a run end and the dictionary screen do, into a real save file in a
+// temporary folder: the dictionaries with 300 swords, and one more sword registered among them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/storage/SaveStore.h"
+#include "game/core/records/Item.h"
+#include "game/core/save/SaveLoad.h"
+
+namespace {
+
+Item Sword(int _design, uint32_t _uniqID) {
+    Item item;
+    item.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
+    item.m_holyResID = _design;
+    item.m_name = "剣" + std::to_string(_uniqID);
+    item.m_level = 3;
+    item.m_itemUniqID = _uniqID;
+    for (int i = 0; i < Item::POTENTIAL_NUM; ++i)
+        item.SetPotential(Item::POTENTIAL_KEYS[i], 10 + i);
+    return item;
+}
+
+// A store in a fresh folder with `swords` swords registered (written once before timing).
+struct SavedSwords {
+    explicit SavedSwords(int swords) {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("driftblade-savebench-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        store = std::make_unique<engine::SaveStore>(dir / "someFile");
+        store->Load();
+        SaveLoad::SetStore(store.get());
+        SaveLoad::ResetStatics();
+        for (int i = 1; i <= swords; ++i)
+            SaveLoad::SaveWeaponInfo(Sword(1 + i % 222, static_cast<uint32_t>(i)), 1, "");
+    }
+    ~SavedSwords() {
+        SaveLoad::SetStore(nullptr);
+        SaveLoad::ResetStatics();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<engine::SaveStore> store;
+};
+
+void BM_SaveSwordDictionaries(benchmark::State& state) {
+    SavedSwords saved(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        SaveLoad::SaveDictionaryData();
+}
+BENCHMARK(BM_SaveSwordDictionaries)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOneMoreSword(benchmark::State& state) {
+    SavedSwords saved(static_cast<int>(state.range(0)));
+    uint32_t next = 100000;
+    for (auto _ : state)
+        SaveLoad::SaveWeaponInfo(Sword(7, next++), 1, "");
+}
+BENCHMARK(BM_SaveOneMoreSword)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
