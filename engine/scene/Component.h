@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,9 @@ public:
     Scene* scene() const;
 
     bool enabled() const { return m_enabled; }
+    // Whether the scene calls this component's Update / LateUpdate (false for types without one).
+    bool runsUpdate() const { return m_runsUpdate; }
+    bool runsLateUpdate() const { return m_runsLateUpdate; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
@@ -43,6 +47,15 @@ public:
     bool IsInvoking(const std::string& name) const;
 
     template <class T> T* GetComponent() const;
+
+    // Whether a component type keeps the base's empty Update / LateUpdate: the scene then skips
+    // it in those steps. A type whose own step cannot be seen from here counts as having one.
+    template <class T> static constexpr bool InheritsEmptyUpdate() {
+        return requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    }
+    template <class T> static constexpr bool InheritsEmptyLateUpdate() {
+        return requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+    }
 
 protected:
     virtual void Awake() {}
@@ -64,6 +77,8 @@ private:
 
     GameObject* m_gameObject = nullptr;
     size_t m_sceneSlot = 0; // index in the scene's component list
+    bool m_runsUpdate = true;
+    bool m_runsLateUpdate = true;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

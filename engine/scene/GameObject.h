@@ -68,6 +68,8 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->m_runsUpdate = !T::template InheritsEmptyUpdate<T>();
+        raw->m_runsLateUpdate = !T::template InheritsEmptyLateUpdate<T>();
         Attach(std::move(c));
         return raw;
     }

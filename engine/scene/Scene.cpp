@@ -11,7 +11,14 @@ namespace engine {
 
 namespace {
 Scene* s_current = nullptr;
+
+constexpr uint8_t kStepUpdate = 1;
+constexpr uint8_t kStepLateUpdate = 2;
+
+uint8_t StepsOf(const Component& c) {
+    return static_cast<uint8_t>((c.runsUpdate() ? kStepUpdate : 0) | (c.runsLateUpdate() ? kStepLateUpdate : 0));
 }
+} // namespace
 
 Scene* Scene::Current() { return s_current; }
 void Scene::SetCurrent(Scene* scene) { s_current = scene; }
@@ -106,7 +113,9 @@ void Scene::ForgetMove(Transform* t) {
 void Scene::DropComponent(Component* c) {
     if (c->m_sceneSlot < m_components.size() && m_components[c->m_sceneSlot] == c) {
         m_components[c->m_sceneSlot] = nullptr;
+        m_componentSteps[c->m_sceneSlot] = 0;
         ++m_componentHoles;
+        if (c->m_awoken && !c->m_started) --m_unstarted;
     }
     if (!m_pendingAwake.empty()) std::erase(m_pendingAwake, c);
 }
@@ -114,8 +123,12 @@ void Scene::DropComponent(Component* c) {
 void Scene::CompactLists() {
     if (m_componentHoles > 64 && m_componentHoles * 2 > m_components.size()) {
         std::erase(m_components, nullptr);
-        for (size_t i = 0; i < m_components.size(); ++i)
-            m_components[i]->m_sceneSlot = i;
+        m_componentSteps.resize(m_components.size());
+        for (size_t i = 0; i < m_components.size(); ++i) {
+            Component* c = m_components[i];
+            c->m_sceneSlot = i;
+            m_componentSteps[i] = StepsOf(*c);
+        }
         m_componentHoles = 0;
     }
     if (m_objectHoles > 64 && m_objectHoles * 2 > m_objects.size()) {
@@ -163,6 +176,7 @@ void Scene::OnComponentAdded(Component* c) {
     BumpStructure();
     c->m_sceneSlot = m_components.size();
     m_components.push_back(c);
+    m_componentSteps.push_back(StepsOf(*c));
     if (m_buildDepth > 0)
         m_pendingAwake.push_back(c);
     else
@@ -173,6 +187,7 @@ void Scene::Wake(Component* c) {
     if (c->m_awoken || c->m_destroyed) return;
     if (!c->m_gameObject->activeInHierarchy()) return; // wakes when first activated
     c->m_awoken = true;
+    if (!c->m_started) ++m_unstarted;
     Ref<Component> alive(c);
     c->Awake();
     if (alive && c->m_enabled && c->m_gameObject->activeInHierarchy()) EnableComponent(c);
@@ -337,11 +352,12 @@ void Scene::RunPhase(FramePhase phase) {
 }
 
 void Scene::RunStarts() {
-    for (size_t i = 0; i < m_components.size(); ++i) {
+    for (size_t i = 0; i < m_components.size() && m_unstarted > 0; ++i) {
         Component* c = m_components[i];
         if (!c || c->m_started || !c->m_awoken || c->m_destroyed || !c->m_enabled) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;
         c->m_started = true;
+        --m_unstarted;
         c->Start();
     }
 }
@@ -349,6 +365,7 @@ void Scene::RunStarts() {
 void Scene::RunUpdates() {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count && i < m_components.size(); ++i) {
+        if (!(m_componentSteps[i] & kStepUpdate)) continue;
         Component* c = m_components[i];
         if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;
@@ -359,6 +376,7 @@ void Scene::RunUpdates() {
 void Scene::RunLateUpdates() {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count && i < m_components.size(); ++i) {
+        if (!(m_componentSteps[i] & kStepLateUpdate)) continue;
         Component* c = m_components[i];
         if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
         if (!c->m_gameObject->activeInHierarchy()) continue;

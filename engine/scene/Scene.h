@@ -151,6 +151,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects; // null: a hole
     mutable std::vector<Transform*> m_roots;            // null: a hole
     std::vector<Component*> m_components; // in creation order, for the per-frame steps; null: a hole
+    // Beside each entry: which per-frame steps it has, so the loops skip the others untouched.
+    std::vector<uint8_t> m_componentSteps;
+    size_t m_unstarted = 0; // awake but not started: RunStarts has nothing to look for at 0
     size_t m_objectHoles = 0;
     size_t m_componentHoles = 0;
     mutable size_t m_rootHoles = 0;
