@@ -59,8 +59,17 @@ void PhysicsWorld::Step(float deltaTime) {
     SyncAll();
     if (!(deltaTime > 0.0f)) return;
     ++m->steps;
-    // The tree of moving bounds is rebalanced a little each step, as Bullet's own pair search would.
-    m->broadphase.m_sets[0].optimizeIncremental(1 + m->broadphase.m_sets[0].m_leaves / 64);
+    // Many colliders added at once (a scene or an island built) leave the bounds tree lopsided, and
+    // every query pays for that: rebuild it whole then. Otherwise it is rebalanced a little for
+    // what moved since the last step, so static colliders add nothing here.
+    btDbvt& tree = m->broadphase.m_sets[0];
+    if (m->addedSinceRebuild > 32 && m->addedSinceRebuild * 8 > tree.m_leaves) {
+        tree.optimizeTopDown();
+        m->addedSinceRebuild = 0;
+    } else {
+        tree.optimizeIncremental(1 + m->movedSinceStep / 16);
+    }
+    m->movedSinceStep = 0;
     MoveBodies(deltaTime);
     UpdateTriggers();
 }
@@ -235,11 +244,13 @@ void PhysicsWorld::PlaceInWorld(Collider& c) {
     if (wanted && !b.inWorld) {
         m->world.addCollisionObject(&b.object, LayerGroup(b.layer), -1);
         b.inWorld = true;
+        ++m->addedSinceRebuild;
     } else if (!wanted && b.inWorld) {
         m->world.removeCollisionObject(&b.object);
         b.inWorld = false;
     } else if (b.inWorld) {
         m->world.updateSingleAabb(&b.object);
+        ++m->movedSinceStep;
     }
 }
 

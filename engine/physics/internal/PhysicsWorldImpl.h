@@ -37,6 +37,8 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> toSync;   // shape changed, or the carrying body may have changed
     std::vector<Transform*> newBodies; // objects that gained a rigid body: their subtree re-attaches
     uint32_t nextId = 0;
+    size_t addedSinceRebuild = 0; // colliders put into the bounds tree since it was last rebuilt
+    size_t movedSinceStep = 0;    // bounds updated since the last step
     bool wakeAll = false;            // something bodies may rest on changed
     uint64_t steps = 0;
 };
