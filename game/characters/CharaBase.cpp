@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharaStatus.h"
+#include "game/characters/EnemyAI.h"
 #include "game/characters/GageManager.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/records/Weapon.h"
@@ -83,7 +84,7 @@ void CharaBase::Start() {
         m_staGageCtrlCpy = gauges->GetSTAGage();
         m_tiredGageCtrlCpy = gauges->GetTiredGage();
     } else {
-        engine::Log::Info("EnemyAI.GetHpGageCtrl: not built yet");
+        if (const EnemyAI* ai = gameObject()->GetComponent<EnemyAI>()) m_hpGageCtrlCpy = ai->GetHpGageCtrl();
     }
     for (const CWeaponSizeMap& row : GameCommonManager::WEAPON_PARAM_MAP)
         if (row.anim >= 0 && row.anim < ANIM_NUM) ANIM_SPEED[static_cast<size_t>(row.anim)] = row.defaultAtkSpeed;
@@ -205,6 +206,8 @@ void CharaBase::ResetJump() {
 
 void CharaBase::EquipWeapon(engine::GameObject* _weaponObj) {
     m_weapon = _weaponObj->GetComponent<Weapon>();
+    // The hit rule reads the holder of the weapon that struck.
+    if (m_weapon) m_weapon->parent = gameObject();
     _weaponObj->transform()->SetParent(m_weaponPos->transform(), false);
 }
 

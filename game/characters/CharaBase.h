@@ -7,6 +7,7 @@
 // States and per-frame work: CharaBase.cpp; actions: CharaBaseActions.cpp; sea, invincibility and
 // death: CharaBaseHits.cpp.
 #include <array>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -21,6 +22,7 @@
 #include "game/core/base/ObjectBase.h"
 #include "game/core/ui/GageCtrl.h"
 
+class Item;
 class Weapon;
 
 class CharaBase : public ObjectBase {
@@ -122,6 +124,21 @@ public:
     void Die();
     bool DieCheck() const;
 
+    // ---- Hits by weapons (CharaBaseDamage.cpp) ----
+    void OnTriggerEnter(engine::Collider* _other) override;
+    void OnTriggerStay(engine::Collider* _other) override;
+    void Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* _gageCtrl, bool _isFlash,
+                 std::optional<glm::vec3> _hitPos, bool _showDamaeNumPop);
+    void NockBack(engine::GameObject* _fromObject, float _dir);
+    void OverlapControll(engine::Collider* _other);
+    engine::Routine DieCol();
+    // The player's weapon damage: never below 5.
+    static float WeaponDamage(const Item& _item);
+    static int DamageFontSize(bool _isPlayer, float _damage);
+    static int KillScore(int _islandLevel, int _baseLevel);
+    // Records a kill by a holy sword in the kill list; the sword's id, or -1 for any other weapon.
+    static int RecordKill(const Item* _equip, int _enemyType);
+
     // ---- Fields (scene values marked) ----
     float RATE_STA_JUMP = 0.01f;
     float m_attackStartRate = 0.2f;
@@ -182,5 +199,7 @@ private:
     // The cancel every hit and sea hit does on the player: actions stop, the weapon closes.
     void CancelActions();
     void ShowHitNumber(float _value, float _time, int _fontSize);
+    // An animal's death: its attack stops, the kill is recorded and scored, the body goes.
+    void DieEnemy();
     engine::Sequence m_rollSequence;
 };

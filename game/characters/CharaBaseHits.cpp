@@ -103,11 +103,12 @@ bool CharaBase::DieCheck() const {
 }
 
 void CharaBase::Die() {
-    if (!IsPlayer()) engine::Log::Info("EnemyAI.StopAtcAction: not built yet");
+    // Once only: a second death would drop the meat and record the kill again.
+    if (m_isDeath) return;
     PlayAnimForce(STATE::DIE, true, true);
     m_isDeath = true;
     // The hub's per-frame check ends the player's run.
-    if (!IsPlayer()) engine::Log::Info("CharaBase.Die: an animal's kill record, score and meat are not built yet");
+    if (!IsPlayer()) DieEnemy();
 }
 
 engine::Routine CharaBase::ShowMeats(int _modelID, int _popNum) {
