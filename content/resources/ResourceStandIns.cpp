@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/enemies/EnemyTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/world/EndingPictures.h"
 #include "content/resources/ItemIcons.h"
@@ -19,6 +20,7 @@ namespace content {
 
 void RegisterResourceStandIns() {
     RegisterCoreServiceContent(); // pop-up and widget templates that are also preload paths
+    RegisterEnemyTemplates();
     RegisterItemTemplates();
     RegisterEndingPictures();
     RegisterIslandTemplates();

@@ -79,7 +79,14 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     ASSERT_GE(islandsDoneAt, 0.0f);
     EXPECT_GE(islandsDoneAt - stepAt[4], 6 * 0.3f);
     EXPECT_NEAR(stepAt[6] - islandsDoneAt, 0.1f, f) << "step 6 follows the last island";
-    EXPECT_EQ(stepAt[7], stepAt[6]) << "the enemy spawning ended at once";
+    // Step 7 waits for the day's beasts: one a frame on every animal island but home.
+    int beasts = 0;
+    for (const auto& island : hub->m_islandManager->m_createIslandList)
+        if (island->m_islandInfo->m_islandType == IslandInfo::IslandType::ANIMAL_ISLAND &&
+            island->m_islandInfo->m_isLandID != IslandManager::HOME_ISLAND_ID)
+            beasts += island->m_islandInfo->m_maxEnemyNum;
+    EXPECT_GT(beasts, 0);
+    EXPECT_NEAR(stepAt[7] - stepAt[6], beasts * MainSceneRun::kFrame, f) << "one beast a frame";
     EXPECT_NEAR(stepAt[11] - stepAt[10], 3.0f, f);
     EXPECT_NEAR(stepAt[12] - stepAt[11], 1.0f, f);
     EXPECT_NEAR(stepAt[13] - stepAt[12], 0.5f, f);

@@ -1,0 +1,102 @@
+// The brain: day scaling at spawn, noticing the player and the encounter list, closing in and
+// attacking, giving up when the player leaves, wandering inside the island, knock-back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "BeastWorld.h"
+#include "game/core/save/SaveLoad.h"
+
+namespace {
+using T = EnemyAI::TYPE_ENEMY;
+using S = EnemyAI::STATE_ENEMY;
+
+TEST(EnemyBrain, DaySixBeastIsScaledAndItsBarShowsTheTotal) {
+    BeastWorld w;
+    w.hub->m_passDay = 6;
+    EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 50.0f));
+    w.world.host.Step();
+    const CharaStatus* st = wolf->GetCharaBase()->GetCharaStatus();
+    EXPECT_FLOAT_EQ(st->MaxHP, 10.0f + 50.0f);
+    EXPECT_NEAR(st->Power, 4.0f + 1.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(st->HP, st->MaxHP);
+    EXPECT_EQ(wolf->m_totalScore(), 19);
+    ASSERT_TRUE(wolf->m_totalScoreText);
+    EXPECT_EQ(wolf->m_totalScoreText->text, "19");
+    EXPECT_EQ(wolf->GetHpGageCtrl(), wolf->GetCharaBase()->m_hpGageCtrlCpy.Get());
+}
+
+TEST(EnemyBrain, RunSpeedZeroRunsAtSixTimesTheWalk) {
+    BeastWorld w;
+    EnemyAI* rabbit = w.Spawn(T::RABBIT, glm::vec3(0.0f, 0.0f, 50.0f));
+    EXPECT_FLOAT_EQ(rabbit->m_runSpeed, rabbit->GetCharaBase()->GetCharaStatus()->Speed * 6.0f);
+}
+
+TEST(EnemyBrain, NoticesClosesInAndAttacksRecordingTheKindOnce) {
+    BeastWorld w;
+    SaveLoad::m_saveInfo_enemyFind.clear();
+    w.status->STA = w.status->MaxSTA;
+    EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
+    EnemyAI* second = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 11.0f));
+    w.world.host.Step(3);
+    EXPECT_NE(wolf->GetState(), S::WALK_AROUND);
+    EXPECT_EQ(std::count(SaveLoad::m_saveInfo_enemyFind.begin(), SaveLoad::m_saveInfo_enemyFind.end(),
+                         static_cast<int>(T::WOLF)),
+              1);
+    EXPECT_TRUE(wolf->m_findFlg != second->m_findFlg) << "only the first one records";
+
+    const float trd = w.status->TRD;
+    EnemyAI* ai = wolf;
+    ASSERT_TRUE(w.world.host.RunUntil([ai] { return ai->GetState() == S::BATTLE; }, 100));
+    CharaStatus* player = w.status;
+    EXPECT_TRUE(w.world.host.RunUntil([player, trd] { return player->TRD > trd; }, 200)) << "it bites";
+    SaveLoad::m_saveInfo_enemyFind.clear();
+}
+
+TEST(EnemyBrain, GivesUpWhenThePlayerIsOnAnotherIsland) {
+    BeastWorld w;
+    EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
+    EnemyAI* ai = wolf;
+    ASSERT_TRUE(w.world.host.RunUntil([ai] { return ai->GetState() != S::WALK_AROUND; }, 20));
+    wolf->GetCharaBase()->GetCharaStatus()->IslandID = w.status->IslandID + 5;
+    w.world.host.Step();
+    EXPECT_EQ(wolf->GetState(), S::WALK_AROUND);
+    EXPECT_EQ(wolf->GetAction(), EnemyAI::ID_ACTION::WALK);
+    EXPECT_FALSE(BeastWorld::Open(wolf));
+    w.world.host.StepSeconds(2.0f);
+    EXPECT_EQ(wolf->GetState(), S::WALK_AROUND) << "from then on it only wanders";
+}
+
+TEST(EnemyBrain, WanderingStaysInsideTheIsland) {
+    BeastWorld w;
+    const glm::vec3 centre(0.0f, 0.0f, 60.0f);
+    constexpr float kRadius = 6.0f;
+    w.AddIsland(7, IslandInfo::IslandType::ANIMAL_ISLAND, centre, 3, kRadius);
+    EnemyAI* cow = w.Spawn(T::COW, centre);
+    cow->GetCharaBase()->GetCharaStatus()->IslandID = 7;
+    float farthest = 0.0f;
+    for (int i = 0; i < 1200; ++i) {
+        w.world.host.Step();
+        const glm::vec3 d = cow->transform()->position() - centre;
+        farthest = std::max(farthest, glm::length(glm::vec2(d.x, d.z)));
+    }
+    EXPECT_GT(farthest, 1.0f) << "it does walk";
+    EXPECT_LT(farthest, kRadius + 1.5f);
+}
+
+TEST(EnemyBrain, KnockedBackDoesNothingUnlessHyperArmoured) {
+    BeastWorld w;
+    EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
+    w.world.host.Step(2);
+    wolf->GetCharaBase()->m_isKnockBacking = true;
+    const glm::vec3 at = wolf->transform()->position();
+    const float actionTime = wolf->m_nowActionTIme;
+    w.world.host.StepSeconds(1.0f);
+    EXPECT_LT(glm::length(wolf->transform()->position() - at), 0.01f);
+    EXPECT_FLOAT_EQ(wolf->m_nowActionTIme, actionTime);
+    wolf->GetCharaBase()->m_isKnockBacking = false;
+}
+
+} // namespace
