@@ -26,6 +26,7 @@
 #include "game/core/save/SaveLoad.h"
 #include "game/core/util/GameUtility.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/ItemManager.h"
 #include "game/world/EndingManager.h"
 #include "game/world/IslandManager.h"
 
@@ -201,7 +202,9 @@ void CharaBase::Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* 
         PlayAnimForce(STATE::DAMAGED, true, true);
         if (status->HP < LOW_HP) GameUtility::ShowFlavorText(TEXT_HURT, 2.0f);
     }
-    if (!IsPlayer() && equip) engine::Log::Info("Item.SubWeaponDurability: the equipped item's wear comes with the items");
+    // Every hit on a beast wears the sword, also the one that killed it.
+    if (!IsPlayer())
+        if (Item* worn = hub->m_itemManager->GetPlayerEquipItem()) worn->SubWeaponDurability(1);
 }
 
 void CharaBase::NockBack(engine::GameObject* _fromObject, float _dir) {

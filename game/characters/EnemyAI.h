@@ -28,6 +28,7 @@ class GageCtrl;
 class Island;
 class Item;
 class Weapon;
+class WorldItem;
 
 class EnemyAI : public ObjectBase {
 public:
@@ -220,7 +221,7 @@ protected:
     void AIact_walkTo(float _speed, const glm::vec3& _target, bool _turn);
     void AIact_runaway(float _speed);
     // The placed item that makes this enemy react, or none (scanned at most every 0.5 s).
-    Item* IsNotLikeItemNear();
+    WorldItem* IsNotLikeItemNear();
     // The reaction to a placed item; false ends the frame.
     bool ReactToPlacedItem();
 

@@ -14,6 +14,9 @@
 #include "game/characters/EnemyAI.h"
 #include "game/core/records/Item.h"
 #include "game/core/util/GameUtility.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/WorldItem.h"
 #include "game/world/Island.h"
 
 namespace {
@@ -22,6 +25,8 @@ constexpr float RANDOM_TURN_TIME = 2.0f;
 constexpr float RUN_AWAY_TURN = 100.0f;
 constexpr float RUN_AWAY_RETRY = 1.0f;
 constexpr float RUN_AWAY_SLERP = 0.1f;
+constexpr float FIRE_PLACE_RANGE = 5.0f;
+constexpr float PITFALL_RANGE = 1.5f;
 
 glm::quat YawRotation(float _yaw) {
     return engine::Transform::EulerToQuat(glm::vec3(0.0f, _yaw, 0.0f));
@@ -105,28 +110,40 @@ void EnemyAI::AIact_runaway(float _speed) {
         t->SetPosition(t->position() + glm::normalize(flat) * _speed * engine::Time::deltaTime);
 }
 
-Item* EnemyAI::IsNotLikeItemNear() {
+WorldItem* EnemyAI::IsNotLikeItemNear() {
     if (notLikeTimeCnt <= SCAN_INTERVAL) {
         notLikeTimeCnt += engine::Time::deltaTime;
         return nullptr;
     }
     notLikeTimeCnt = 0.0f;
-    static bool told = false;
-    if (!told) engine::Log::Info("ItemManager.GetWorldItemList: the world items are not built yet");
-    told = true;
+    const GameCommonManager* hub = GameCommonManager::GetInstance();
+    const glm::vec3 me = transform()->position();
+    for (const auto& ref : hub->m_itemManager->GetWorldItemList()) {
+        WorldItem* placed = ref.Get();
+        if (!placed) continue;
+        const Item& item = placed->m_item;
+        const Item::TYPE_ITEM type = item.GetItemType();
+        if (type != Item::TYPE_ITEM::FIRE_PLACE && type != Item::TYPE_ITEM::PITFALLS) continue;
+        if (!item.m_activePotential || item.m_islandID != GetIslandID()) continue;
+        const float r = type == Item::TYPE_ITEM::FIRE_PLACE ? FIRE_PLACE_RANGE : PITFALL_RANGE;
+        const glm::vec3 d = placed->transform()->position() - me;
+        if (glm::dot(d, d) < r * r) return placed;
+    }
     return nullptr;
 }
 
 bool EnemyAI::ReactToPlacedItem() {
-    Item* item = IsNotLikeItemNear();
-    if (!item) return true;
-    if (item->GetItemType() == Item::TYPE_ITEM::FIRE_PLACE) {
+    WorldItem* placed = IsNotLikeItemNear();
+    if (!placed) return true;
+    if (placed->m_item.GetItemType() == Item::TYPE_ITEM::FIRE_PLACE) {
         WepColliderDeactive();
         StartAnim(ID_ANIM::RUN);
         m_nowAction = ID_ACTION::RUN_AWAY;
         m_nowActionTIme = 0.0f;
         return false;
     }
-    engine::Log::Info("MushroomManager.GetPotential and PitfallsManager.AddFallInfo: pitfalls are not built yet");
+    static bool told = false;
+    if (!told) engine::Log::Info("MushroomManager.GetPotential and PitfallsManager.AddFallInfo: pitfalls are not built yet");
+    told = true;
     return true;
 }

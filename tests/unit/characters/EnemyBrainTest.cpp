@@ -100,3 +100,45 @@ TEST(EnemyBrain, KnockedBackDoesNothingUnlessHyperArmoured) {
 }
 
 } // namespace
+
+namespace {
+
+struct FireCase {
+    const char* name;
+    float distance;
+    bool landed;
+    bool sameIsland;
+    bool flees;
+};
+
+class FirePlace : public ::testing::TestWithParam<FireCase> {};
+
+TEST_P(FirePlace, ABeastFleesAPlacedFireWithinFive) {
+    const FireCase& c = GetParam();
+    BeastWorld w;
+    EnemyAI* wolf = w.Spawn(EnemyAI::TYPE_ENEMY::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
+    engine::GameObject* obj = w.world.host.scene().CreateGameObject("FirePlace");
+    obj->transform()->SetPosition(glm::vec3(c.distance, 0.0f, 10.0f));
+    auto* fire = obj->AddComponent<WorldItem>();
+    fire->m_item.Setup(Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_WEAPON::NONE);
+    fire->m_item.m_activePotential = c.landed;
+    fire->m_item.m_islandID = c.sameIsland ? wolf->GetIslandID() : wolf->GetIslandID() + 1;
+    w.hub->m_itemManager->AddItem(fire);
+    bool fled = false;
+    for (int i = 0; i < 14 && !fled; ++i) {
+        // Held in place, so that only the scan decides.
+        wolf->transform()->SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+        w.world.host.Step();
+        fled = wolf->GetAction() == EnemyAI::ID_ACTION::RUN_AWAY;
+    }
+    EXPECT_EQ(fled, c.flees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirePlace,
+                         ::testing::Values(FireCase{"near", 4.9f, true, true, true},
+                                           FireCase{"far", 5.1f, true, true, false},
+                                           FireCase{"not_landed", 4.9f, false, true, false},
+                                           FireCase{"other_island", 4.9f, true, false, false}),
+                         [](const ::testing::TestParamInfo<FireCase>& _info) { return std::string(_info.param.name); });
+
+} // namespace
