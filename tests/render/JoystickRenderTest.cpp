@@ -37,15 +37,19 @@ TEST(JoystickRender, TheStickShowsUnderTheHeldFingerWithTheKnobAtTheRim) {
     ASSERT_TRUE(xvfb.Start(dir / "xvfb.log", error)) << error;
 
     const fs::path before = dir / "before.png", held = dir / "held.png";
+    // The first tutorial comes when the run start is done, which depends on how much the day lays
+    // out: the OK is tried at a few frames (a tap where it is not yet shown or already gone does nothing).
     std::ofstream(dir / "input.txt") << "60 tap-path Canvas/OpeningLayer/TouchStart\n"
-                                        "300 tap-path Canvas/Tutorial_HP/OK\n"
-                                        "325 screenshot " << before.string() << "\n"
-                                        "330 down 250 400\n"
-                                        "333 move 280 420\n"
-                                        "336 move 320 440\n"
-                                        "340 move 460 500\n";
+                                        "350 tap-path Canvas/Tutorial_HP/OK\n"
+                                        "380 tap-path Canvas/Tutorial_HP/OK\n"
+                                        "410 tap-path Canvas/Tutorial_HP/OK\n"
+                                        "435 screenshot " << before.string() << "\n"
+                                        "440 down 250 400\n"
+                                        "443 move 280 420\n"
+                                        "446 move 320 440\n"
+                                        "450 move 460 500\n";
     ChildProcess game;
-    ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--frames", "380", "--fixed-dt", "0.0333333", "--size",
+    ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--frames", "490", "--fixed-dt", "0.0333333", "--size",
                             "750x1334", "--script", (dir / "input.txt").string(), "--screenshot", held.string(),
                             "--mute", "--uncapped"},
                            {{"DISPLAY", xvfb.display()},
