@@ -123,7 +123,12 @@ engine::Routine EndingManager::TrueEndingCol() {
     hub->m_nowScene = GameCommonManager::NOW_SCENE::BOSS;
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM9, 0.5f, 0.3f);
-    engine::Log::Info("EnemyPopManager.PopEnemyByPos: not built yet");
+    // The dinosaur drops in above the player; its roar entrance belongs to the boss's own brain.
+    engine::GameObject* player = hub->Player.Get();
+    if (hub->m_enemyPopManager && player)
+        hub->m_enemyPopManager->PopEnemyByPos(EnemyAI::TYPE_ENEMY::TREX,
+                                              player->transform()->position() + glm::vec3(0.0f, 40.0f, 10.0f));
+    engine::Log::Info("BossEnemyDinosaur.SetAnim: not built yet");
 }
 
 engine::Routine EndingManager::TrueAfterCol() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneRun.h"
+#include "game/characters/EnemyAI.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "game/screens/ButtonManager.h"
@@ -89,6 +90,11 @@ TEST(EndingScenario, TheTrueRouteStartsOnceAndLeadsToTheBossState) {
     }
     ASSERT_TRUE(run.host.RunUntil([hub] { return hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS; }, 100));
     EXPECT_FALSE(hub->m_endingLayer->gameObject()->activeSelf());
+    run.host.Step();
+    int dinosaurs = 0;
+    for (EnemyAI* enemy : run.host.scene().FindObjectsOfType<EnemyAI>())
+        if (enemy->m_enemyType == EnemyAI::TYPE_ENEMY::TREX) ++dinosaurs;
+    EXPECT_EQ(dinosaurs, 1) << "the dinosaur is brought in once";
 }
 
 } // namespace
