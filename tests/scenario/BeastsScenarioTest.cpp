@@ -1,5 +1,6 @@
-// Beasts on the real main scene: a run fills the animal islands, a sword kills a wolf, and a wolf's
-// bite on an empty hunger meter ends the run through game over with the death reason DAMAGED.
+// Beasts on the real main scene: a run fills the animal islands, a sword kills a wolf (swung by hand,
+// and by auto-attack after a walk up to it), and a wolf's bite on an empty hunger meter ends the run
+// through game over with the death reason DAMAGED.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -11,6 +12,7 @@
 #include "game/characters/EnemyPopManager.h"
 #include "game/characters/FoodManager.h"
 #include "game/characters/GageManager.h"
+#include "game/characters/PlayerController.h"
 #include "game/core/records/Weapon.h"
 #include "game/core/util/GameUtility.h"
 #include "game/core/util/ResourceManager.h"
@@ -98,6 +100,70 @@ TEST(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
     run.host.StepSeconds(1.0f);
     EXPECT_FALSE(ref) << "removed and destroyed after its meat";
     EXPECT_EQ(meat(), meatBefore + 1) << "a wolf leaves one piece of meat";
+}
+
+TEST(BeastsScenario, APlayerWalksUpToAWolfWithASwordAndAutoAttackKillsIt) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    run.host.Step(2);
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    CharaBase* body = hub->GetPlayer();
+    ItemManager* items = hub->m_itemManager.Get();
+    // A stone sword, carried and equipped through the items, as after the first craft.
+    Item sword;
+    sword.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_001);
+    sword.m_level = 1;
+    sword.SetPotential(Item::POTENTIAL_KEYS[Item::POS_POWER], 4);
+    sword.SetPotential(Item::POTENTIAL_KEYS[Item::POS_STRONG], 20);
+    items->EquipWeapon(*items->AddItemToHaveList(sword, false));
+    run.host.Step(3);
+    ASSERT_TRUE(body->IsEquipWeapon());
+    hub->m_foodManager->m_stockNumFloat = 2.0f;
+
+    // Out of the auto-attack reach: the player has to walk there.
+    EnemyAI* wolf = WolfBesideThePlayer(run, 9.0f);
+    ASSERT_NE(wolf, nullptr);
+    engine::Ref<EnemyAI> ref = wolf;
+    engine::Transform* player = hub->Player->transform();
+    auto apart = [&] {
+        const glm::vec3 d = ref->transform()->position() - player->position();
+        return glm::length(glm::vec2(d.x, d.z));
+    };
+    ASSERT_GT(apart() * apart(), PlayerController::AUTO_ATTACK_SQR);
+    const float hpAtStart = ref->GetCharaBase()->GetCharaStatus()->HP;
+
+    // The stick pushed toward the wolf (north, world +z) until it is within reach, then let go.
+    const glm::vec3 from = player->position();
+    const glm::vec2 press(250.0f, 400.0f);
+    run.Press(0, press);
+    run.host.Step();
+    run.Move(0, press + glm::vec2(0.0f, 80.0f));
+    run.host.Step();
+    run.Move(0, press + glm::vec2(0.0f, 160.0f));
+    int frames = 0;
+    for (; frames < 200 && ref && !ref->IsDeath() && apart() > 3.0f; ++frames) {
+        const glm::vec3 d = ref->transform()->position() - player->position();
+        const glm::vec2 dir = glm::normalize(glm::vec2(d.x, d.z));
+        run.Move(0, press + 160.0f * dir);
+        run.host.Step();
+    }
+    ASSERT_LT(frames, 200) << "never came within reach";
+    EXPECT_GT(player->position().z - from.z, 1.0f) << "walked toward it";
+    EXPECT_FALSE(body->IsAttacking()) << "no swing while walking";
+    run.Release(0);
+
+    // Standing still, the player swings at the wolf by itself until it falls.
+    bool died = false;
+    bool swung = false;
+    for (int i = 0; i < 400 && !died; ++i) {
+        run.host.Step();
+        swung = swung || body->IsAttacking();
+        died = !ref || ref->IsDeath();
+    }
+    ASSERT_TRUE(died) << "the wolf still has " << (ref ? ref->GetCharaBase()->GetCharaStatus()->HP : 0.0f)
+                      << " of " << hpAtStart;
+    EXPECT_TRUE(swung);
+    EXPECT_FALSE(body->m_isDeath);
 }
 
 TEST(BeastsScenario, AWolfsBiteOnAnEmptyMeterEndsTheRunWithDamaged) {
