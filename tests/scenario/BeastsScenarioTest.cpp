@@ -32,16 +32,25 @@ EnemyAI* WolfBesideThePlayer(MainSceneRun& _run, float _ahead) {
     return obj ? obj->GetComponent<EnemyAI>() : nullptr;
 }
 
-TEST(BeastsScenario, ARunFillsTheAnimalIslandsWithWolvesAndCows) {
+// A run started and its first tutorial answered.
+struct BeastsScenario : ::testing::Test {
+    void SetUp() override {
+        run.host.Step(2);
+        ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+        body = hub->GetPlayer();
+    }
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
-    run.host.Step(2);
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    CharaBase* body = nullptr;
+};
+
+TEST_F(BeastsScenario, ARunFillsTheAnimalIslandsWithWolvesAndCows) {
     int expected = 0;
     for (const auto& island : hub->m_islandManager->m_createIslandList) {
         ASSERT_TRUE(island);
         const IslandInfo& info = *island->m_islandInfo;
-        const bool filled = info.m_islandType == IslandInfo::IslandType::ANIMAL_ISLAND && info.m_isLandID != 12;
+        const bool filled =
+            info.m_islandType == IslandInfo::IslandType::ANIMAL_ISLAND && info.m_isLandID != 12;
         EXPECT_EQ(info.m_nowEnemyNum, filled ? info.m_maxEnemyNum : 0) << "island " << info.m_isLandID;
         if (filled) expected += info.m_maxEnemyNum;
     }
@@ -59,14 +68,10 @@ TEST(BeastsScenario, ARunFillsTheAnimalIslandsWithWolvesAndCows) {
     }
 }
 
-TEST(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
-    MainSceneRun run;
-    GameCommonManager* hub = run.hub;
-    run.host.Step(2);
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    CharaBase* body = hub->GetPlayer();
+TEST_F(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
     // The sword model in the hand; the swings are what the attack button and auto-attack start.
-    engine::GameObject* sword = GameUtility::CreateObject(ResourceManager::SwordPrefabPath(1), glm::vec3(0.0f));
+    engine::GameObject* sword =
+        GameUtility::CreateObject(ResourceManager::SwordPrefabPath(1), glm::vec3(0.0f));
     ASSERT_NE(sword, nullptr);
     body->EquipWeapon(sword);
     run.host.Step(3);
@@ -74,7 +79,7 @@ TEST(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
     EnemyAI* wolf = WolfBesideThePlayer(run, 1.8f);
     ASSERT_NE(wolf, nullptr);
     engine::Ref<EnemyAI> ref = wolf;
-    auto meat = [hub] {
+    auto meat = [hub = hub] {
         int n = 0;
         for (const auto& item : hub->m_itemManager->GetWorldItemList())
             if (item && item->m_item.GetItemType() == Item::TYPE_ITEM::MEAT) ++n;
@@ -94,20 +99,18 @@ TEST(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
     }
     ASSERT_TRUE(died) << "three swings of power 4 end a day-one wolf";
     EXPECT_FALSE(body->m_isDeath);
-    ASSERT_TRUE(run.host.RunUntil([hub, ref] { return !ref || hub->m_enemyManager->GetEnemyNum() == 0 ||
-                                                      ref->GetCharaBase()->transform()->localScale().x == 0.0f; },
-                                  100));
+    ASSERT_TRUE(run.host.RunUntil(
+        [hub = hub, ref] {
+            return !ref || hub->m_enemyManager->GetEnemyNum() == 0 ||
+                   ref->GetCharaBase()->transform()->localScale().x == 0.0f;
+        },
+        100));
     run.host.StepSeconds(1.0f);
     EXPECT_FALSE(ref) << "removed and destroyed after its meat";
     EXPECT_EQ(meat(), meatBefore + 1) << "a wolf leaves one piece of meat";
 }
 
-TEST(BeastsScenario, APlayerWalksUpToAWolfWithASwordAndAutoAttackKillsIt) {
-    MainSceneRun run;
-    GameCommonManager* hub = run.hub;
-    run.host.Step(2);
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    CharaBase* body = hub->GetPlayer();
+TEST_F(BeastsScenario, APlayerWalksUpToAWolfWithASwordAndAutoAttackKillsIt) {
     ItemManager* items = hub->m_itemManager.Get();
     // A stone sword, carried and equipped through the items, as after the first craft.
     Item sword;
@@ -135,11 +138,7 @@ TEST(BeastsScenario, APlayerWalksUpToAWolfWithASwordAndAutoAttackKillsIt) {
     // The stick pushed toward the wolf (north, world +z) until it is within reach, then let go.
     const glm::vec3 from = player->position();
     const glm::vec2 press(250.0f, 400.0f);
-    run.Press(0, press);
-    run.host.Step();
-    run.Move(0, press + glm::vec2(0.0f, 80.0f));
-    run.host.Step();
-    run.Move(0, press + glm::vec2(0.0f, 160.0f));
+    run.PushStick(0, press, glm::vec2(0.0f, 160.0f));
     int frames = 0;
     for (; frames < 200 && ref && !ref->IsDeath() && apart() > 3.0f; ++frames) {
         const glm::vec3 d = ref->transform()->position() - player->position();
@@ -166,12 +165,7 @@ TEST(BeastsScenario, APlayerWalksUpToAWolfWithASwordAndAutoAttackKillsIt) {
     EXPECT_FALSE(body->m_isDeath);
 }
 
-TEST(BeastsScenario, AWolfsBiteOnAnEmptyMeterEndsTheRunWithDamaged) {
-    MainSceneRun run;
-    GameCommonManager* hub = run.hub;
-    run.host.Step(2);
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    CharaBase* body = hub->GetPlayer();
+TEST_F(BeastsScenario, AWolfsBiteOnAnEmptyMeterEndsTheRunWithDamaged) {
     CharaStatus* status = body->GetCharaStatus();
     EnemyAI* wolf = WolfBesideThePlayer(run, 2.5f);
     ASSERT_NE(wolf, nullptr);
@@ -195,10 +189,11 @@ TEST(BeastsScenario, AWolfsBiteOnAnEmptyMeterEndsTheRunWithDamaged) {
     ASSERT_TRUE(body->m_isDeath);
     EXPECT_GE(bites, 1) << "an earlier bite only tired the player";
     EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::DAMAGED);
-    ASSERT_TRUE(run.host.RunUntil([hub] { return hub->m_gameOverLayer->activeSelf(); }, 300));
+    ASSERT_TRUE(run.host.RunUntil([hub = hub] { return hub->m_gameOverLayer->activeSelf(); }, 300));
     EXPECT_TRUE(hub->IsGameOver());
     EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::DAMAGED);
-    EXPECT_EQ(hub->GetDeathReason(), GameCommonManager::DEATH_REASON_STR.at(GameCommonManager::DEATH_REASON::DAMAGED));
+    EXPECT_EQ(hub->GetDeathReason(),
+              GameCommonManager::DEATH_REASON_STR.at(GameCommonManager::DEATH_REASON::DAMAGED));
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/hub/GameCommonManager.h"
 #include "game/core/ui/Popup.h"
+#include "game/hub/GameCommonManager.h"
 #include "unit/core/TempSaveStore.h"
 
 class MainSceneRun {
@@ -58,6 +58,15 @@ public:
     void Press(int _finger, const glm::vec2& _screen) { host.TouchDown(_finger, _screen); }
     void Move(int _finger, const glm::vec2& _screen) { host.TouchMove(_finger, _screen); }
     void Release(int _finger) { host.TouchUp(_finger); }
+    // The joystick pressed at _press and dragged by _offset in two moves (the first passes the drag
+    // threshold); the finger stays down, and the last move takes effect in the next frame.
+    void PushStick(int _finger, const glm::vec2& _press, const glm::vec2& _offset) {
+        Press(_finger, _press);
+        host.Step();
+        Move(_finger, _press + 0.5f * _offset);
+        host.Step();
+        Move(_finger, _press + _offset);
+    }
     // The centre of a UI element on screen; fails the test when it is missing or hidden.
     glm::vec2 CenterOf(const std::string& _path) const {
         glm::vec2 at{-1.0f};
@@ -66,7 +75,8 @@ public:
     }
     // Plays input script lines (the --script format) from the next frame; _frames defaults to one past
     // the script's last command. False (with the parse error) on a bad line.
-    bool PlayScript(const std::string& _lines, int _frames = -1, const std::function<void(int)>& _after = {}) {
+    bool PlayScript(const std::string& _lines, int _frames = -1,
+                    const std::function<void(int)>& _after = {}) {
         engine::InputScript script;
         std::string error;
         EXPECT_TRUE(script.Parse(_lines, error)) << error;

@@ -52,7 +52,8 @@ TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
     status->STA = 0.02f * status->MaxSTA;
     hub->m_gageManager->GetSTAGage()->SetGageRate(0.02f);
 
-    ASSERT_TRUE(run.host.RunUntil([body] { return body->m_isDeath; }, 200)) << "two percent lasts about a second";
+    ASSERT_TRUE(run.host.RunUntil([body] { return body->m_isDeath; }, 200))
+        << "two percent lasts about a second";
     EXPECT_FLOAT_EQ(status->STA, 0.0f);
     EXPECT_EQ(body->nowAnimState, CharaBase::STATE_PLAYER::DIE);
     EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::GASHI);
@@ -82,11 +83,7 @@ TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasVie
 
     // The stick pushed straight up, to its rim: north, toward world +z.
     const glm::vec2 press(250.0f, 400.0f);
-    run.Press(0, press);
-    run.host.Step();
-    run.Move(0, press + glm::vec2(0.0f, 80.0f));
-    run.host.Step();
-    run.Move(0, press + glm::vec2(0.0f, 160.0f));
+    run.PushStick(0, press, glm::vec2(0.0f, 160.0f));
     engine::Camera* cam = hub->GetMainCamera();
     bool running = false;
     int frames = 0;
@@ -99,7 +96,8 @@ TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasVie
         running = running || hub->GetPlayer()->nowAnimState == CharaBase::STATE_PLAYER::RUN;
         const float ground = GameUtility::GetUptoDownPos(p, hub->Player.Get(), -10.0f);
         // Snapping follows the slope within its band plus one frame's step.
-        EXPECT_NEAR(p.y, ground, CharaBase::SETTI_BAND + CharaBase::SETTI_SPEED * MainSceneRun::kFrame) << frames;
+        EXPECT_NEAR(p.y, ground, CharaBase::SETTI_BAND + CharaBase::SETTI_SPEED * MainSceneRun::kFrame)
+            << frames;
     }
     ASSERT_FALSE(home->IsInLand(player->position())) << "the shore was not reached in 30 s";
     EXPECT_TRUE(running);
@@ -116,8 +114,9 @@ TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasVie
     EXPECT_EQ(hub->GetPlayerController()->_joystick->Position(), glm::vec2(0.0f));
     const glm::vec3 stopped = player->position();
     run.host.StepSeconds(0.5f);
-    EXPECT_LT(glm::distance(glm::vec2(stopped.x, stopped.z), glm::vec2(player->position().x, player->position().z)),
-              1e-3f)
+    EXPECT_LT(
+        glm::distance(glm::vec2(stopped.x, stopped.z), glm::vec2(player->position().x, player->position().z)),
+        1e-3f)
         << "the player stops with the stick";
 }
 
