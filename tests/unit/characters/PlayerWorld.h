@@ -4,9 +4,6 @@
 // run state is set by hand: a run is on from the start, unpaused, day 1, by day.
 #include <string>
 
-#include "content/characters/PlayerContent.h"
-#include "content/ui/JoystickUI.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Node.h"
 #include "game/characters/CharaBase.h"
@@ -24,17 +21,14 @@
 #include "game/world/SkyboxManager.h"
 #include "unit/core/PopupTestScene.h"
 #include "unit/core/TempSaveStore.h"
+#include "unit/hub/HubTestScene.h"
 
 class PlayerWorld {
 public:
-    explicit PlayerWorld(float _frameTime = 0.05f)
-        : m_logWasOn(engine::Log::IsEnabled()), m_strictWas(GameCommonManager::s_strictWiring), world(_frameTime) {
-        // Only what the player reaches is wired here.
-        GameCommonManager::s_strictWiring = false;
+    // Only what the player reaches is wired here.
+    explicit PlayerWorld(float _frameTime = 0.05f) : world(_frameTime) {
         engine::Scene& s = world.host.scene();
-        engine::GameObject* ground = s.CreateGameObject("Ground");
-        ground->tag = "EARTH";
-        ground->AddComponent<engine::BoxCollider>(glm::vec3(200.0f, 1.0f, 200.0f), glm::vec3(0.0f, -0.5f, 0.0f));
+        AddFlatGround(s);
         engine::GameObject* lightObj = s.CreateGameObject("Directional Light");
 
         engine::GameObject* hubObj = s.CreateGameObject("GameCommonManager");
@@ -50,18 +44,12 @@ public:
         hub->m_audioManager = world.audio;
 
         using engine::ui::Node;
-        Node ui = Node(world.canvas, "GameUI").Stretch();
-        content::BuildPlayerHud(ui);
-        content::BuildJoystickUI(world.canvas);
-        hub->m_miniWorldMap = Node(ui, "MiniWorldMap").Add<MiniWorldMap>().Get<MiniWorldMap>();
+        const ScenePlayer built = AddScenePlayer(world, hub);
+        hub->m_miniWorldMap = Node(built.hud, "MiniWorldMap").Add<MiniWorldMap>().Get<MiniWorldMap>();
         hub->m_AlertRedImage = Node(world.canvas, "AlertRedImage").Stretch().Image().Active(false).go();
-        hub->m_flavorText = Node(Node(world.canvas, "FlavorText").Group(0.0f), "Text").Text("").Get<engine::ui::Text>();
-
-        player = content::BuildPlayer(s, glm::vec3(0.0f));
-        hub->Player = player;
-        content::WirePlayer(s, hubObj);
-        body = player->GetComponent<CharaBase>();
-        status = player->GetComponent<CharaStatus>();
+        player = built.obj;
+        body = built.body;
+        status = built.status;
         controller = player->GetComponent<PlayerController>();
         gauges = hub->m_gageManager.Get();
         food = hub->m_foodManager.Get();
@@ -73,10 +61,6 @@ public:
         hub->m_oneTimeCnt = -1.0e9f;
         // One frame of the run: the player has found its island.
         world.host.Step();
-    }
-    ~PlayerWorld() {
-        GameCommonManager::s_strictWiring = m_strictWas;
-        engine::Log::SetEnabled(m_logWasOn);
     }
     PlayerWorld(const PlayerWorld&) = delete;
     PlayerWorld& operator=(const PlayerWorld&) = delete;
@@ -103,8 +87,7 @@ public:
         return ai;
     }
 
-    bool m_logWasOn;
-    bool m_strictWas;
+    HubSceneSwitches switches;
     TempSaveStore save;
     PopupTestScene world;
     GameCommonManager* hub = nullptr;

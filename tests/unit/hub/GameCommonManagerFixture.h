@@ -4,8 +4,6 @@
 // by hand, so each case starts from the moment it is about.
 #include <string>
 
-#include "unit/core/PopupTestScene.h"
-#include "unit/core/TempSaveStore.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
@@ -15,17 +13,18 @@
 #include "game/characters/FoodManager.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/ui/CircleGage.h"
-#include "game/hub/GameCommonManager.h"
 #include "game/core/ui/Popup.h"
+#include "game/hub/GameCommonManager.h"
 #include "game/screens/OpeningScene.h"
 #include "game/world/SkyboxManager.h"
+#include "unit/core/PopupTestScene.h"
+#include "unit/core/TempSaveStore.h"
+#include "unit/hub/HubTestScene.h"
 
 class HubWorld {
 public:
-    explicit HubWorld(float _frameTime = 0.1f)
-        : m_logWasOn(engine::Log::IsEnabled()), m_strictWas(GameCommonManager::s_strictWiring), world(_frameTime) {
-        // This scene wires only what the cases read.
-        GameCommonManager::s_strictWiring = false;
+    // This scene wires only what the cases read.
+    explicit HubWorld(float _frameTime = 0.1f) : world(_frameTime) {
         engine::Scene& s = world.host.scene();
         engine::GameObject* lightObj = s.CreateGameObject("Directional Light");
         light = lightObj->AddComponent<engine::Light>();
@@ -73,11 +72,6 @@ public:
         world.host.Step();
     }
 
-    // The hub switches developer lines off when it wakes; later tests read them.
-    ~HubWorld() {
-        engine::Log::SetEnabled(m_logWasOn);
-        GameCommonManager::s_strictWiring = m_strictWas;
-    }
     HubWorld(const HubWorld&) = delete;
     HubWorld& operator=(const HubWorld&) = delete;
 
@@ -105,8 +99,7 @@ public:
     }
     engine::GameObject* CanvasChild(const std::string& _name) { return world.canvas->Find(_name); }
 
-    bool m_logWasOn;
-    bool m_strictWas;
+    HubSceneSwitches switches;
     TempSaveStore save;
     PopupTestScene world;
     engine::Light* light = nullptr;

@@ -4,12 +4,9 @@
 // template. Runs start by hand; carried items are added straight to the list.
 #include <string>
 
-#include "content/characters/PlayerContent.h"
 #include "content/items/ItemTemplates.h"
-#include "content/ui/JoystickUI.h"
 #include "content/resources/ResourceStandIns.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Node.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
@@ -25,17 +22,14 @@
 #include "game/world/IslandManager.h"
 #include "unit/core/PopupTestScene.h"
 #include "unit/core/TempSaveStore.h"
+#include "unit/hub/HubTestScene.h"
 
 class ItemWorld {
 public:
-    explicit ItemWorld(float _frameTime = 0.1f)
-        : m_logWasOn(engine::Log::IsEnabled()), m_strictWas(GameCommonManager::s_strictWiring), world(_frameTime) {
-        GameCommonManager::s_strictWiring = false;
+    explicit ItemWorld(float _frameTime = 0.1f) : world(_frameTime) {
         content::RegisterResourceStandIns();
         engine::Scene& s = world.host.scene();
-        engine::GameObject* ground = s.CreateGameObject("Ground");
-        ground->tag = "EARTH";
-        ground->AddComponent<engine::BoxCollider>(glm::vec3(200.0f, 1.0f, 200.0f), glm::vec3(0.0f, -0.5f, 0.0f));
+        AddFlatGround(s);
         engine::GameObject* obj = s.CreateGameObject("GameCommonManager");
         gages = obj->AddComponent<GageManager>();
         food = obj->AddComponent<FoodManager>();
@@ -47,25 +41,14 @@ public:
         hub = obj->AddComponent<GameCommonManager>();
         hub->m_mainCanvas = world.canvas;
         hub->m_audioManager = world.audio;
-        using engine::ui::Node;
-        Node ui = Node(world.canvas, "GameUI").Stretch();
-        content::BuildPlayerHud(ui);
-        content::BuildJoystickUI(world.canvas);
-        hub->m_flavorText = Node(Node(world.canvas, "FlavorText").Group(0.0f), "Text").Text("").Get<engine::ui::Text>();
-        engine::GameObject* player = content::BuildPlayer(s, glm::vec3(0.0f));
-        hub->Player = player;
-        content::WirePlayer(s, obj);
-        body = player->GetComponent<CharaBase>();
-        status = player->GetComponent<CharaStatus>();
+        const ScenePlayer built = AddScenePlayer(world, hub);
+        body = built.body;
+        status = built.status;
         world.host.Step();
         hub->m_nowScene = GameCommonManager::NOW_SCENE::GAME;
         hub->m_oneTimeCnt = -1.0e9f;
         pop->StartPop();
         hub->m_isGameOver = false;
-    }
-    ~ItemWorld() {
-        engine::Log::SetEnabled(m_logWasOn);
-        GameCommonManager::s_strictWiring = m_strictWas;
     }
     ItemWorld(const ItemWorld&) = delete;
     ItemWorld& operator=(const ItemWorld&) = delete;
@@ -74,7 +57,7 @@ public:
 
     // A carried item of that kind, by its new id; level and potentials in the fixed order.
     uint32_t Carry(Item::TYPE_ITEM _type, int _level, std::array<int, 5> _pote = {0, 0, 0, 0, 0},
-                Item::TYPE_WEAPON _weapon = Item::TYPE_WEAPON::NONE) {
+                   Item::TYPE_WEAPON _weapon = Item::TYPE_WEAPON::NONE) {
         Item item;
         item.Setup(_type, _weapon);
         item.m_level = _level;
@@ -83,8 +66,7 @@ public:
         return items->AddItemToHaveList(item, false)->m_itemUniqID;
     }
 
-    bool m_logWasOn;
-    bool m_strictWas;
+    HubSceneSwitches switches;
     TempSaveStore save;
     PopupTestScene world;
     GameCommonManager* hub = nullptr;
