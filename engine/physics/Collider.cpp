@@ -16,6 +16,12 @@ Collider::~Collider() {
     if (m_world) m_world->Unregister(this, false);
 }
 
+void Collider::SetIsTrigger(bool on) {
+    if (on == m_isTrigger) return;
+    m_isTrigger = on;
+    if (m_world) m_world->MarkOverlapsChanged(*this);
+}
+
 void Collider::OnEnable() {
     if (Scene* s = scene()) s->System<PhysicsWorld>().Register(this);
 }

@@ -36,7 +36,7 @@ public:
 
     // A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and never blocks rigid bodies.
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool on) { m_isTrigger = on; }
+    void SetIsTrigger(bool on);
 
     // World-space box around the collider, from the current transform.
     Bounds bounds() const;

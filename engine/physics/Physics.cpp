@@ -27,6 +27,7 @@ std::array<uint32_t, Layers::kCount> AllCollide() {
 }
 
 std::array<uint32_t, Layers::kCount> s_collisionMatrix = AllCollide();
+uint64_t s_collisionRevision = 1;
 
 PhysicsWorld* CurrentWorld() {
     Scene* s = Scene::Current();
@@ -71,6 +72,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
                    std::to_string(b) + " must be within 0..31");
         return;
     }
+    ++s_collisionRevision;
     auto& rowA = s_collisionMatrix[static_cast<size_t>(a)];
     auto& rowB = s_collisionMatrix[static_cast<size_t>(b)];
     if (ignore) {
@@ -87,6 +89,10 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return (s_collisionMatrix[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
+uint64_t Physics::LayerCollisionRevision() {
+    return s_collisionRevision;
+}
+
 int Physics::LayerCollisionMask(int layer) {
     if (!Layers::IsValid(layer)) return kAllLayers;
     return static_cast<int>(s_collisionMatrix[static_cast<size_t>(layer)]);
@@ -96,6 +102,7 @@ void Physics::ResetSettings() {
     gravity = kDefaultGravity;
     queriesHitTriggers = true;
     s_collisionMatrix = AllCollide();
+    ++s_collisionRevision;
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,8 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     // Bits of the layers that `layer` collides with.
     static int LayerCollisionMask(int layer);
+    // Changes with every edit of the matrix, so worlds know to look at their trigger pairs again.
+    static uint64_t LayerCollisionRevision();
     // Gravity, trigger queries and the collision matrix back to their defaults.
     static void ResetSettings();
 

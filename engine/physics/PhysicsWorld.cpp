@@ -63,7 +63,7 @@ void PhysicsWorld::Step(float deltaTime) {
     // every query pays for that: rebuild it whole then. Otherwise it is rebalanced a little for
     // what moved since the last step, so static colliders add nothing here.
     btDbvt& tree = m->broadphase.m_sets[0];
-    if (m->addedSinceRebuild > 32 && m->addedSinceRebuild * 8 > tree.m_leaves) {
+    if (m->addedSinceRebuild > 32 && m->addedSinceRebuild * 8 > static_cast<size_t>(tree.m_leaves)) {
         tree.optimizeTopDown();
         m->addedSinceRebuild = 0;
     } else {
@@ -126,6 +126,8 @@ void PhysicsWorld::Unregister(Collider* c, bool sendEvents) {
         if (it->second.empty()) m->collidersOf.erase(it);
     }
     std::erase(m->toSync, c);
+    if (b.overlapsChanged) std::erase(m->overlapsChanged, c);
+    b.overlapsChanged = false;
     c->m_world = nullptr;
     m->wakeAll = true;
     m->triggers.Remove(c, b.id, sendEvents && SendsCallbacks(*c));
@@ -157,6 +159,7 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     for (Collider* c : body->m_colliders) {
         c->m_body->rigidbody = nullptr;
         m->toSync.push_back(c);
+        MarkOverlapsChanged(*c);
     }
     body->m_colliders.clear();
     body->m_world = nullptr;
@@ -164,6 +167,13 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
 
 void PhysicsWorld::MarkShapeDirty(Collider* collider) {
     m->toSync.push_back(collider);
+}
+
+void PhysicsWorld::MarkOverlapsChanged(Collider& collider) {
+    detail::ColliderBody& b = *collider.m_body;
+    if (b.overlapsChanged) return;
+    b.overlapsChanged = true;
+    m->overlapsChanged.push_back(&collider);
 }
 
 // --- sync -----------------------------------------------------------------------------------
@@ -188,9 +198,10 @@ void PhysicsWorld::SyncAll() {
 
 void PhysicsWorld::SyncSubtree(const Transform& t, bool findBody) {
     if (auto it = m->collidersOf.find(t.gameObject()); it != m->collidersOf.end()) {
-        // A copy: a sync may re-attach colliders, and that never adds or removes any here.
-        for (Collider* c : std::vector<Collider*>(it->second))
-            SyncCollider(*c, findBody);
+        // By index: a sync may re-attach colliders, which never adds or removes any here.
+        const std::vector<Collider*>& list = it->second;
+        for (size_t i = 0; i < list.size(); ++i)
+            SyncCollider(*list[i], findBody);
     }
     for (const Transform* child : t.children())
         SyncSubtree(*child, findBody);
@@ -221,6 +232,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool findBody) {
     if (layer != b.layer) {
         b.layer = layer;
         if (b.inWorld) b.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerGroup(layer);
+        MarkOverlapsChanged(c);
     }
 
     if (moved || b.shapeDirty) {
@@ -231,6 +243,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool findBody) {
             b.pose = pose;
             b.object.setWorldTransform(b.ShapeTransform(pose));
             PlaceInWorld(c);
+            MarkOverlapsChanged(c);
             if (!b.rigidbody) m->wakeAll = true; // something a body may rest on moved
         }
     }
@@ -280,6 +293,7 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
     if (b.rigidbody) std::erase(b.rigidbody->m_colliders, &c);
     b.rigidbody = body;
     if (body) body->m_colliders.push_back(&c);
+    MarkOverlapsChanged(c);
 }
 
 } // namespace engine

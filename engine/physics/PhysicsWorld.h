@@ -68,6 +68,7 @@ private:
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     void MarkShapeDirty(Collider* collider);
+    void MarkOverlapsChanged(Collider& collider);
 
     void SyncAll();
     void SyncSubtree(const Transform& t, bool findBody);

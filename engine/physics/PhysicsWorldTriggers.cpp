@@ -1,5 +1,6 @@
-// Trigger overlaps: every collider carried by a rigid body asks the broadphase what is near it,
-// then each candidate gets a yes/no overlap test. Triggers need no depth: spheres and boxes take
+// Trigger overlaps: every collider that moved or changed since the last step asks the broadphase
+// what is near it, then each candidate gets a yes/no overlap test. A pair of two colliders that
+// did not change cannot have changed either, so it carries on without a test. Triggers need no depth: spheres and boxes take
 // exact closed-form tests, other convex pairs a plain GJK distance (no penetration solver), and
 // pairs with a mesh Bullet's contact test.
 #include <cmath>
@@ -19,21 +20,23 @@ namespace {
 constexpr float kTouchDistance = 1e-4f;
 
 struct Candidates : btBroadphaseAabbCallback {
-    Candidates(const detail::ColliderBody& self, int mask) : m_self(self), m_mask(mask) {}
+    Candidates(const detail::ColliderBody& self, int mask, std::vector<const detail::ColliderBody*>& out)
+        : found(out), m_self(self), m_mask(mask) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         if (!(proxy->m_collisionFilterGroup & m_mask)) return true;
         const auto* other =
             detail::ColliderBody::From(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        // Also skips pairs with no rigid body on either side.
         if (other == &m_self || other->rigidbody == m_self.rigidbody) return true;
         if (!m_self.owner->isTrigger() && !other->owner->isTrigger()) return true;
-        // Both carried by bodies: the query of the one with the lower id reports the pair.
-        if (other->rigidbody && other->id < m_self.id) return true;
+        // Both changed: the query of the one with the lower id reports the pair.
+        if (other->overlapsChanged && other->id < m_self.id) return true;
         found.push_back(other);
         return true;
     }
 
-    std::vector<const detail::ColliderBody*> found;
+    std::vector<const detail::ColliderBody*>& found;
 
 private:
     const detail::ColliderBody& m_self;
@@ -130,28 +133,43 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
 } // namespace
 
 void PhysicsWorld::UpdateTriggers() {
-    std::vector<detail::TriggerPairs::Overlap> overlaps;
+    // Another collision matrix may join or part any pair: every collider a body carries looks again.
+    if (m->layerMatrixRevision != Physics::LayerCollisionRevision()) {
+        m->layerMatrixRevision = Physics::LayerCollisionRevision();
+        for (Rigidbody* body : m->bodies)
+            for (Collider* c : body->m_colliders)
+                MarkOverlapsChanged(*c);
+    }
+    if (m->overlapsChanged.empty() && m->triggers.size() == 0) return;
+    std::vector<uint32_t>& changedIds = m->changedIds;
+    std::vector<detail::TriggerPairs::Overlap>& overlaps = m->overlaps;
+    changedIds.clear();
+    overlaps.clear();
     const btVector3 pad(10 * kTouchDistance, 10 * kTouchDistance, 10 * kTouchDistance);
-    for (Rigidbody* body : m->bodies) {
-        for (Collider* c : body->m_colliders) {
-            detail::ColliderBody& self = *c->m_body;
-            if (!self.inWorld) continue;
-            btVector3 lo, hi;
-            self.shape()->getAabb(self.object.getWorldTransform(), lo, hi);
-            Candidates near(self, Physics::LayerCollisionMask(self.layer));
-            m->broadphase.aabbTest(lo - pad, hi + pad, near);
-            GameObject* selfBody = CarrierObject(self);
-            for (const detail::ColliderBody* other : near.found) {
-                if (!Touching(self, *other)) continue;
-                GameObject* otherBody = CarrierObject(*other);
-                if (self.id < other->id)
-                    overlaps.push_back({self.id, other->id, self.owner, other->owner, selfBody, otherBody});
-                else
-                    overlaps.push_back({other->id, self.id, other->owner, self.owner, otherBody, selfBody});
-            }
+    for (Collider* c : m->overlapsChanged) {
+        detail::ColliderBody& self = *c->m_body;
+        changedIds.push_back(self.id);
+        if (!self.inWorld) continue;
+        btVector3 lo, hi;
+        self.shape()->getAabb(self.object.getWorldTransform(), lo, hi);
+        m->candidates.clear();
+        Candidates near(self, Physics::LayerCollisionMask(self.layer), m->candidates);
+        m->broadphase.aabbTest(lo - pad, hi + pad, near);
+        GameObject* selfBody = CarrierObject(self);
+        for (const detail::ColliderBody* other : m->candidates) {
+            if (!Touching(self, *other)) continue;
+            GameObject* otherBody = CarrierObject(*other);
+            if (self.id < other->id)
+                overlaps.push_back({self.id, other->id, self.owner, other->owner, selfBody, otherBody});
+            else
+                overlaps.push_back({other->id, self.id, other->owner, self.owner, otherBody, selfBody});
         }
     }
-    m->triggers.Update(overlaps, true);
+    // Cleared only now: the queries above read the flags to report each pair once.
+    for (Collider* c : m->overlapsChanged)
+        c->m_body->overlapsChanged = false;
+    m->overlapsChanged.clear();
+    m->triggers.Update(changedIds, overlaps, true);
 }
 
 bool PhysicsWorld::Touching(const detail::ColliderBody& a, const detail::ColliderBody& b) {

@@ -47,6 +47,9 @@ struct ColliderBody {
     int layer = 0;
     bool loggedBadLayer = false;
     Rigidbody* rigidbody = nullptr;
+    // Moved, reshaped or requalified since the last trigger update: its overlaps are looked up
+    // again then; every other collider's pairs carry on as they were.
+    bool overlapsChanged = false;
 
 private:
     btCollisionShape* m_active = nullptr;

@@ -18,7 +18,8 @@ class Transform;
 // One broadphase for every collider. Objects carry their layer as the collision group; pairs are
 // never cached: bodies ask the broadphase for what touches them. A sync looks only at what the
 // scene reports as moved, at colliders whose shape changed and at those whose carrying body may
-// have changed, so static colliders cost nothing per step unless they move.
+// have changed, so static colliders cost nothing per step unless they move. Trigger pairs
+// persist: only colliders that changed ask the broadphase again.
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -36,6 +37,12 @@ struct PhysicsWorld::Impl {
     std::vector<Transform*> moved;   // taken from the scene at each sync
     std::vector<Collider*> toSync;   // shape changed, or the carrying body may have changed
     std::vector<Transform*> newBodies; // objects that gained a rigid body: their subtree re-attaches
+    std::vector<Collider*> overlapsChanged; // their trigger overlaps are looked up at the next step
+    uint64_t layerMatrixRevision = 0;
+    // Reused by every trigger update.
+    std::vector<uint32_t> changedIds;
+    std::vector<detail::TriggerPairs::Overlap> overlaps;
+    std::vector<const detail::ColliderBody*> candidates;
     uint32_t nextId = 0;
     size_t addedSinceRebuild = 0; // colliders put into the bounds tree since it was last rebuilt
     size_t movedSinceStep = 0;    // bounds updated since the last step

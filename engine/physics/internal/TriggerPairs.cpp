@@ -13,10 +13,36 @@ bool Alive(const Object* o) {
     return o && o->IsAlive();
 }
 
+template <class T> bool ByKey(const T& x, const T& y) {
+    return x.key < y.key;
+}
+
 } // namespace
 
-TriggerPairs::Event TriggerPairs::MakeEvent(Kind kind, uint64_t key, const Pair& p) {
-    return {kind, key, p.serial, p.sides, p.enteredA, p.enteredB};
+TriggerPairs::Event TriggerPairs::MakeEvent(Kind kind, const Pair& p) const {
+    return {kind, p.key, p.serial, static_cast<size_t>(&p - m_pairs.data()), p.sides, p.enteredA, p.enteredB};
+}
+
+TriggerPairs::Pair* TriggerPairs::Find(uint64_t key) {
+    auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key,
+                               [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != m_pairs.end() && it->key == key && !it->ended ? &*it : nullptr;
+}
+
+TriggerPairs::Pair* TriggerPairs::Live(const Event& e) {
+    if (e.slot < m_pairs.size() && m_pairs[e.slot].key == e.key) {
+        Pair& p = m_pairs[e.slot];
+        return !p.ended && p.serial == e.serial ? &p : nullptr;
+    }
+    Pair* p = Find(e.key);
+    return p && p->serial == e.serial ? p : nullptr;
+}
+
+void TriggerPairs::End(Pair& p, std::vector<Event>& exits) {
+    exits.push_back(MakeEvent(Kind::Exit, p));
+    p.ended = true;
+    ++m_ended;
+    --m_live;
 }
 
 void TriggerPairs::Unindex(uint32_t id, uint64_t key) {
@@ -26,41 +52,62 @@ void TriggerPairs::Unindex(uint32_t id, uint64_t key) {
     if (it->second.empty()) m_keysOf.erase(it);
 }
 
-void TriggerPairs::Erase(uint64_t key, const Overlap& sides) {
-    Unindex(sides.idA, key);
-    Unindex(sides.idB, key);
-    m_pairs.erase(key);
+void TriggerPairs::Sweep() {
+    if (m_ended == 0) return;
+    std::erase_if(m_pairs, [](const Pair& p) { return p.ended; });
+    m_ended = 0;
 }
 
-void TriggerPairs::Update(const std::vector<Overlap>& overlaps, bool sendEvents) {
+void TriggerPairs::Update(const std::vector<uint32_t>& changed, const std::vector<Overlap>& overlaps,
+                          bool sendEvents) {
     ++m_step;
-    for (const Overlap& o : overlaps) {
-        const uint64_t key = Key(o.idA, o.idB);
-        auto [it, inserted] = m_pairs.try_emplace(key);
-        if (inserted) {
-            it->second = Pair{o, ++m_serial, 0, true, false, false};
-            m_keysOf[o.idA].push_back(key);
-            m_keysOf[o.idB].push_back(key);
-        }
-        it->second.sides = o; // the carrying bodies may have changed
-        it->second.seenStep = m_step;
-    }
+    Sweep();
     m_exits.clear();
     m_enters.clear();
     m_stays.clear();
-    for (auto& [key, p] : m_pairs) {
-        if (p.seenStep != m_step) {
-            m_exits.push_back(MakeEvent(Kind::Exit, key, p));
-            continue;
+    m_added.clear();
+    for (const Overlap& o : overlaps) {
+        const uint64_t key = Key(o.idA, o.idB);
+        if (Pair* p = Find(key)) {
+            p->sides = o; // the carrying bodies may have changed
+            p->seenStep = m_step;
+        } else {
+            m_added.push_back(Pair{key, o, 0, m_step, false, false, false});
         }
-        if (p.isNew) {
-            p.isNew = false;
-            m_enters.push_back(MakeEvent(Kind::Enter, key, p));
-        }
-        m_stays.push_back(MakeEvent(Kind::Stay, key, p));
     }
-    for (const Event& e : m_exits)
-        Erase(e.key, e.sides);
+    for (uint32_t id : changed) {
+        auto it = m_keysOf.find(id);
+        if (it == m_keysOf.end()) continue;
+        for (uint64_t key : it->second)
+            if (Pair* p = Find(key); p && p->seenStep != m_step) End(*p, m_exits);
+    }
+    for (const Event& e : m_exits) {
+        Unindex(e.sides.idA, e.key);
+        Unindex(e.sides.idB, e.key);
+    }
+    Sweep();
+    const uint64_t firstNew = m_serial + 1;
+    if (!m_added.empty()) {
+        std::sort(m_added.begin(), m_added.end(), ByKey<Pair>);
+        m_added.erase(std::unique(m_added.begin(), m_added.end(),
+                                  [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                      m_added.end());
+        for (Pair& p : m_added) {
+            p.serial = ++m_serial;
+            m_keysOf[p.sides.idA].push_back(p.key);
+            m_keysOf[p.sides.idB].push_back(p.key);
+        }
+        const auto mid = static_cast<std::ptrdiff_t>(m_pairs.size());
+        m_pairs.insert(m_pairs.end(), m_added.begin(), m_added.end());
+        std::inplace_merge(m_pairs.begin(), m_pairs.begin() + mid, m_pairs.end(), ByKey<Pair>);
+        m_live += m_added.size();
+    }
+    std::sort(m_exits.begin(), m_exits.end(), ByKey<Event>);
+    m_stays.reserve(m_pairs.size());
+    for (const Pair& p : m_pairs) {
+        if (p.serial >= firstNew) m_enters.push_back(MakeEvent(Kind::Enter, p));
+        m_stays.push_back(MakeEvent(Kind::Stay, p));
+    }
     if (!sendEvents) return;
     // Callbacks may end pairs and so start another step's bookkeeping; each list is our own copy.
     std::vector<Event> exits, enters, stays;
@@ -80,23 +127,20 @@ void TriggerPairs::Remove(const Collider* collider, uint32_t id, bool sendEvents
     auto it = m_keysOf.find(id);
     if (it == m_keysOf.end()) return;
     std::vector<Event> exits;
-    const std::vector<uint64_t> keys = it->second;
-    for (uint64_t key : keys) {
-        auto p = m_pairs.find(key);
-        if (p == m_pairs.end() || (p->second.sides.a != collider && p->second.sides.b != collider)) continue;
-        exits.push_back(MakeEvent(Kind::Exit, key, p->second));
-        Erase(key, p->second.sides);
+    for (uint64_t key : it->second) {
+        Pair* p = Find(key);
+        if (!p || (p->sides.a != collider && p->sides.b != collider)) continue;
+        End(*p, exits);
     }
+    for (const Event& e : exits) {
+        Unindex(e.sides.idA, e.key);
+        Unindex(e.sides.idB, e.key);
+    }
+    std::sort(exits.begin(), exits.end(), ByKey<Event>);
     if (sendEvents) Deliver(exits);
 }
 
-TriggerPairs::Pair* TriggerPairs::Live(uint64_t key, uint64_t serial) {
-    auto it = m_pairs.find(key);
-    return it != m_pairs.end() && it->second.serial == serial ? &it->second : nullptr;
-}
-
-void TriggerPairs::Deliver(std::vector<Event>& events) {
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+void TriggerPairs::Deliver(const std::vector<Event>& events) {
     for (const Event& e : events) {
         Collider* a = e.sides.a;
         Collider* b = e.sides.b;
@@ -110,11 +154,11 @@ void TriggerPairs::Deliver(std::vector<Event>& events) {
             continue;
         }
         // A callback on one side may end the pair before the other side hears of it.
-        Pair* p = Live(e.key, e.serial);
+        Pair* p = Live(e);
         if (!p) continue;
         if (e.kind == Kind::Enter) p->enteredA = true;
         SendToSide(a->gameObject(), bodyA, e.kind, b);
-        p = Live(e.key, e.serial);
+        p = Live(e);
         if (!p || !Alive(a) || !Alive(b)) continue;
         if (e.kind == Kind::Enter) p->enteredB = true;
         SendToSide(b->gameObject(), Alive(bodyB) ? bodyB : nullptr, e.kind, a);

@@ -11,9 +11,11 @@ class GameObject;
 
 namespace engine::detail {
 
-// Overlapping trigger pairs and their enter / stay / exit events. Events are snapshotted before
-// any callback runs, and each is checked against the live pair before it is sent, so callbacks
-// may destroy or deactivate objects and switch colliders on or off.
+// Overlapping trigger pairs and their enter / stay / exit events. Pairs persist from step to step:
+// a step is told which colliders changed and the overlaps found for them, and every other pair
+// carries on untouched, since neither side moved. Events are snapshotted before any callback
+// runs, and each is checked against the live pair before it is sent, so callbacks may destroy or
+// deactivate objects and switch colliders on or off.
 //
 // A side's callbacks go to every component of the collider's object and, when the collider is
 // carried by a rigid body on another object (a parent), to that object's components too.
@@ -27,24 +29,26 @@ public:
         GameObject* bodyB;
     };
 
-    // This step's overlaps replace the last step's: Exit for pairs that ended, then Enter for new
+    // `overlaps` are this step's overlaps of the colliders in `changed` (each pair once): pairs of
+    // a changed collider that are not among them end. Exit for pairs that ended, then Enter for new
     // pairs, then Stay for every current pair (new ones included). Each kind goes out in the order
     // of the pairs' ids.
-    void Update(const std::vector<Overlap>& overlaps, bool sendEvents);
+    void Update(const std::vector<uint32_t>& changed, const std::vector<Overlap>& overlaps, bool sendEvents);
     // The collider (with its world id) left the world: its pairs end now, with Exit for each side
     // that had an Enter.
     void Remove(const Collider* collider, uint32_t id, bool sendEvents);
-    size_t size() const { return m_pairs.size(); }
+    size_t size() const { return m_live; }
 
 private:
     enum class Kind { Enter, Stay, Exit };
     struct Pair {
+        uint64_t key;
         Overlap sides;
         uint64_t serial;
         uint64_t seenStep;
-        bool isNew;
         bool enteredA;
         bool enteredB;
+        bool ended; // swept out at the next update, so removals never shift the list
     };
     // Plain pointers: components are freed only at the end of a frame or when their scene goes,
     // never while a step's events are sent, and a collider that leaves the world ends its pairs
@@ -53,23 +57,29 @@ private:
         Kind kind;
         uint64_t key;
         uint64_t serial;
+        size_t slot; // where the pair sat when the event was made; a hint for finding it again
         Overlap sides;
         bool enteredA; // exits only: which sides had their Enter
         bool enteredB;
     };
 
     static uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
-    static Event MakeEvent(Kind kind, uint64_t key, const Pair& p);
-    Pair* Live(uint64_t key, uint64_t serial);
-    void Erase(uint64_t key, const Overlap& sides);
+    Event MakeEvent(Kind kind, const Pair& p) const;
+    Pair* Find(uint64_t key);
+    Pair* Live(const Event& e);
+    void End(Pair& p, std::vector<Event>& exits);
     void Unindex(uint32_t id, uint64_t key);
-    void Deliver(std::vector<Event>& events);
+    void Sweep();
+    void Deliver(const std::vector<Event>& events);
     static void SendToSide(GameObject* own, GameObject* body, Kind kind, Collider* other);
     static void Send(GameObject* target, Kind kind, Collider* other);
 
-    std::unordered_map<uint64_t, Pair> m_pairs;
+    std::vector<Pair> m_pairs;                                    // sorted by key
     std::unordered_map<uint32_t, std::vector<uint64_t>> m_keysOf; // a collider id's pairs
+    std::vector<Pair> m_added;                                    // reused between steps
     std::vector<Event> m_exits, m_enters, m_stays;                // reused between steps
+    size_t m_live = 0;
+    size_t m_ended = 0;
     uint64_t m_serial = 0;
     uint64_t m_step = 0;
 };
