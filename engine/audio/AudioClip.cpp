@@ -24,21 +24,26 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, st
     return std::make_shared<AudioClip>(std::move(name), frequency, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int frequency, int sampleCount, Synth synth) {
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int frequency, int sampleCount,
+                                               Synth synth) {
     auto clip = std::make_shared<AudioClip>(std::move(name), frequency, std::vector<float>{});
     clip->m_sampleCount = std::max(0, sampleCount);
     clip->m_synth = std::move(synth);
+    clip->m_made.store(false, std::memory_order_release);
     return clip;
 }
 
 void AudioClip::SynthesiseNow() const {
-    Synth synth = std::move(m_synth);
-    m_synth = nullptr;
-    m_samples = synth ? synth() : std::vector<float>{};
-    if (m_samples.size() != static_cast<size_t>(m_sampleCount)) {
-        Log::Warn("AudioClip: the synthesised clip does not have the promised length: " + name);
-        m_samples.resize(static_cast<size_t>(m_sampleCount), 0.0f);
-    }
+    std::call_once(m_once, [this] {
+        Synth synth = std::move(m_synth);
+        m_synth = nullptr;
+        m_samples = synth ? synth() : std::vector<float>{};
+        if (m_samples.size() != static_cast<size_t>(m_sampleCount)) {
+            Log::Warn("AudioClip: the synthesised clip does not have the promised length: " + name);
+            m_samples.resize(static_cast<size_t>(m_sampleCount), 0.0f);
+        }
+        m_made.store(true, std::memory_order_release);
+    });
 }
 
 float AudioClip::length() const {

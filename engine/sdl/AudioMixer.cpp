@@ -9,6 +9,47 @@ namespace engine::sdl {
 AudioMixer::AudioMixer(int outputRate)
     : m_rate(std::max(1, outputRate)), m_rampStep(1.0f / (kRampSeconds * static_cast<float>(m_rate))) {}
 
+AudioMixer::~AudioMixer() {
+    {
+        std::lock_guard<std::mutex> lock(m_makeMutex);
+        m_stopMaking = true;
+    }
+    m_makeWake.notify_all();
+    if (m_maker.joinable()) m_maker.join();
+}
+
+void AudioMixer::Make(std::shared_ptr<const AudioClip> clip, bool first) {
+    if (!clip || clip->IsSynthesised()) return;
+    {
+        std::lock_guard<std::mutex> lock(m_makeMutex);
+        if (first)
+            m_toMake.push_front(std::move(clip));
+        else
+            m_toMake.push_back(std::move(clip));
+        if (!m_maker.joinable()) m_maker = std::thread([this] { MakerLoop(); });
+    }
+    m_makeWake.notify_one();
+}
+
+void AudioMixer::MakeAhead(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    for (const auto& clip : clips)
+        Make(clip, false);
+}
+
+void AudioMixer::MakerLoop() {
+    std::unique_lock<std::mutex> lock(m_makeMutex);
+    while (true) {
+        m_makeWake.wait(lock, [this] { return m_stopMaking || !m_toMake.empty(); });
+        if (m_stopMaking) return;
+        std::shared_ptr<const AudioClip> clip = std::move(m_toMake.front());
+        m_toMake.pop_front();
+        lock.unlock();
+        clip->data(); // made once: a clip already made, or made meanwhile, costs nothing
+        clip.reset();
+        lock.lock();
+    }
+}
+
 AudioMixer::Voice* AudioMixer::Find(uint64_t id) {
     for (Voice& v : m_voices)
         if (v.id == id) return &v;
@@ -21,6 +62,8 @@ int AudioMixer::voiceCount() const {
 }
 
 void AudioMixer::Submit(const AudioFrame& frame) {
+    for (const AudioVoice& s : frame.started)
+        Make(s.clip, true);
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const AudioVoice& s : frame.started) {
         if (!s.clip || s.clip->samples() == 0 || Find(s.id)) continue;
@@ -64,7 +107,8 @@ void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
     std::lock_guard<std::mutex> lock(m_mutex);
     for (Voice& v : m_voices) {
-        if (v.done || v.paused) continue;
+        // Never made here: the device's thread must not wait for a clip to be made.
+        if (v.done || v.paused || !v.clip->IsSynthesised()) continue;
         const std::vector<float>& data = v.clip->data();
         const double n = static_cast<double>(data.size());
         const double rate =

@@ -18,6 +18,8 @@ public:
     bool Open();
     void InstallSilent();
     bool isOpen() const { return m_device != 0; }
+    // The mixer the device plays; null when silent.
+    AudioMixer* mixer() { return m_device ? m_mixer.get() : nullptr; }
 
 private:
     static void Callback(void* self, unsigned char* stream, int len);

@@ -1,5 +1,8 @@
 // The desktop mixer: what the device hears for the voices the engine submits.
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,6 +176,59 @@ TEST(AudioMixer, IgnoresEmptyClipsAndRepeatedStarts) {
     f.started.push_back(Voice(3, Constant(0.5f, 10)));
     m.Submit(f);
     EXPECT_EQ(m.voiceCount(), 1);
+}
+
+// A clip made on first use is made on the mixer's own thread: the device's thread never waits for
+// it (a music loop takes longer than a block), and the voice starts from its beginning once made.
+TEST(AudioMixer, AClipStillToBeMadeIsMadeOffTheDeviceThreadAndThenPlaysFromItsStart) {
+    std::atomic<bool> release{false};
+    std::atomic<std::thread::id> maker{};
+    auto clip = AudioClip::Deferred("BGM_slow", kRate, 100, [&] {
+        maker = std::this_thread::get_id();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!release && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<float> ramp(100);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = 0.01f * static_cast<float>(i + 1);
+        return ramp;
+    });
+    AudioMixer m(kRate);
+    m.Submit(Start(Voice(1, clip, 1.0f)));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(CountNonZero(Left(m, 20)), 0) << "silent until made";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5)) << "the mix did not wait";
+    EXPECT_EQ(m.voiceCount(), 1) << "the voice waits, it is not dropped";
+
+    release = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!clip->IsSynthesised() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(clip->IsSynthesised());
+    EXPECT_NE(maker.load(), std::this_thread::get_id()) << "made neither by Submit's nor by Mix's thread";
+    const std::vector<float> heard = Left(m, 100);
+    EXPECT_NEAR(heard[0], 0.01f, 1e-5f) << "from the clip's first sample";
+    EXPECT_NEAR(heard[99], 1.0f, 1e-5f);
+}
+
+TEST(AudioMixer, MakesClipsAheadOnItsThread) {
+    std::atomic<std::thread::id> maker{};
+    auto clip = AudioClip::Deferred("SE_soon", kRate, 10, [&] {
+        maker = std::this_thread::get_id();
+        return std::vector<float>(10, 0.5f);
+    });
+    {
+        AudioMixer m(kRate);
+        m.MakeAhead({clip, nullptr});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!clip->IsSynthesised() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(clip->IsSynthesised());
+        EXPECT_NE(maker.load(), std::this_thread::get_id());
+    }
+    // A mixer that goes away with clips still queued stops its thread without making them.
+    AudioMixer gone(kRate);
+    gone.MakeAhead({AudioClip::Deferred("SE_never", kRate, 10, [] { return std::vector<float>(10, 0.5f); })});
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 // a maker that breaks its promise leaves a usable asset.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 
@@ -40,14 +44,18 @@ TEST(DeferredTexture, PaintsOnFirstPixelReadAndKeepsItsIdentity) {
 }
 
 TEST(DeferredTexture, WritesBeforeThePaintLandOnThePaintedPicture) {
-    auto tex = Texture::Deferred(2, 2, "Texture/edit", [] { return Texture::Solid(2, 2, Color{0, 0, 1, 1}); });
+    auto tex = Texture::Deferred(2, 2, "Texture/edit", [] {
+        return Texture::Solid(2, 2, Color{0, 0, 1, 1});
+    });
     tex->SetPixel(0, 0, Color{0, 1, 0, 1});
     EXPECT_EQ(tex->GetPixel(0, 0).g, 1.0f);
     EXPECT_EQ(tex->GetPixel(1, 1).b, 1.0f);
 }
 
 TEST(DeferredTexture, APictureOfAnotherSizeOrNoneStillGivesThePromisedSize) {
-    auto wrong = Texture::Deferred(3, 3, "Texture/wrong", [] { return Texture::Solid(2, 5, Color{0, 1, 0, 1}); });
+    auto wrong = Texture::Deferred(3, 3, "Texture/wrong", [] {
+        return Texture::Solid(2, 5, Color{0, 1, 0, 1});
+    });
     EXPECT_EQ(wrong->pixels().size(), 3u * 3u * 4u);
     EXPECT_EQ(wrong->GetPixel(1, 1).g, 1.0f) << "the overlapping part is kept";
     auto none = Texture::Deferred(2, 2, "Texture/none", [] { return std::shared_ptr<Texture>(); });
@@ -72,6 +80,23 @@ TEST(DeferredAudioClip, HasItsLengthAtOnceAndSamplesOnFirstRead) {
     auto shortClip = AudioClip::Deferred("SE_short", 1000, 10, [] { return std::vector<float>(4, 1.0f); });
     ASSERT_EQ(shortClip->data().size(), 10u) << "padded to the promised length";
     EXPECT_EQ(shortClip->data()[9], 0.0f);
+}
+
+TEST(DeferredAudioClip, TwoThreadsReadingAtOnceMakeItOnce) {
+    std::atomic<int> made{0};
+    auto clip = AudioClip::Deferred("BGM_shared", 1000, 1000, [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // long enough for both to be inside
+        return std::vector<float>(1000, 0.5f);
+    });
+    float seen[2] = {0.0f, 0.0f};
+    std::thread other([&] { seen[0] = clip->data().back(); });
+    seen[1] = clip->data().back();
+    other.join();
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_EQ(seen[0], 0.5f) << "the thread that waited sees the finished samples";
+    EXPECT_EQ(seen[1], 0.5f);
+    EXPECT_TRUE(clip->IsSynthesised());
 }
 
 } // namespace
