@@ -6,6 +6,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/log/Log.h"
+#include "engine/resources/DeferredAssets.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -53,9 +54,11 @@ std::shared_ptr<T> LoadGenerated(std::map<std::string, Entry<T>>& table, const s
     if (!e.cached && e.make) {
         e.cached = e.make();
         if (!e.cached)
-            Log::PlatformWarn(std::string("Resources: the ") + kind + " generator for \"" + path + "\" made nothing");
+            Log::PlatformWarn(std::string("Resources: the ") + kind + " generator for \"" + path +
+                              "\" made nothing");
         else if (e.cached->name.empty())
             e.cached->name = LastSegment(path);
+        DeferredAssets::Add(e.cached);
     }
     return e.cached;
 }
@@ -157,6 +160,7 @@ void Resources::ClearAll() {
     s.texts.clear();
     s.pending.clear();
     s.latency = 1;
+    DeferredAssets::Clear();
 }
 
 void Resources::Enqueue(std::shared_ptr<ResourceRequestBase> request) {

@@ -10,6 +10,8 @@
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/resources/DeferredAssets.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/DesktopServices.h"
@@ -351,6 +353,22 @@ void DesktopHost::Present() {
     m_window->Swap();
 }
 
+void DesktopHost::MakeAssetsAhead() {
+    // Start-up first: nothing is made ahead while the game's loads are still in flight.
+    if (Resources::pendingCount() > 0) return;
+    const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    // What is left of this frame's period, kept to a slice that never makes a frame long.
+    const auto spare = period - (Clock::now() - m_lastFrame) - kAheadMargin;
+    const auto budget = std::clamp<Clock::duration>(spare, kAheadFloor, kAheadSlice);
+    for (const auto& texture : DeferredAssets::PaintFor(budget))
+        m_renderer->Upload(texture);
+    // Sound is made on the mixer's own thread; a silent run never plays it.
+    const auto clips = DeferredAssets::TakeClips();
+    if (AudioMixer* mixer = m_audio->mixer()) mixer->MakeAhead(clips);
+}
+
 void DesktopHost::Pace() {
     if (m_options.uncapped) return;
     const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
@@ -392,6 +410,7 @@ bool DesktopHost::Frame() {
         m_exitCode = 1;
         return false;
     }
+    MakeAssetsAhead();
     Pace();
     return !(m_quit || Application::quitRequested);
 }

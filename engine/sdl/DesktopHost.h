@@ -67,6 +67,7 @@ private:
     void RenderFrame(Scene& scene);
     void Present();
     RgbaImage ReadWindow(const glm::ivec2& size) const;
+    void MakeAssetsAhead();
     void Pace();
     float NextDelta();
     glm::vec2 WindowToRender(float x, float y) const;
@@ -95,6 +96,11 @@ private:
     bool m_targetFailed = false;
     int m_glErrors = 0;
     static constexpr int kMaxRenderSide = 4096;
+    // Art made ahead takes at most this much of a frame and leaves this much of its period free;
+    // a frame that is already late still takes the floor, so the art is ready within seconds.
+    static constexpr std::chrono::milliseconds kAheadSlice{4};
+    static constexpr std::chrono::milliseconds kAheadMargin{2};
+    static constexpr std::chrono::milliseconds kAheadFloor{1};
     int m_exitCode = 0;
 };
 

@@ -26,6 +26,10 @@ bool GLRenderer::Init(std::string& error) {
     return m_impl->ctx.Init(error);
 }
 
+void GLRenderer::Upload(const std::shared_ptr<const Texture>& texture) {
+    m_impl->ctx.textures.Get(texture);
+}
+
 GLCanvasPass& GLRenderer::overlay() {
     return m_impl->canvases;
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Scene;
-}
+class Texture;
+} // namespace engine
 
 namespace engine::sdl {
 
@@ -24,6 +25,8 @@ public:
     bool Init(std::string& error);
     // Into the bound framebuffer of the given size.
     void Render(Scene& scene, const glm::ivec2& size);
+    // Uploads a texture ahead of its first draw (as that draw would).
+    void Upload(const std::shared_ptr<const Texture>& texture);
     // For the host's overlays, after Render: plain rectangles and labels in render pixels.
     GLCanvasPass& overlay();
     const std::string& fontFile() const;
