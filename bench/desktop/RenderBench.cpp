@@ -1,24 +1,33 @@
 // The desktop host at 750x1334 under a software renderer, through the real launch path (the
-// loading scene, then "MainScene"): seconds from the host's construction to the first interactive
-// title frame, the longest frame in the seconds after it, and frames per second on the title and
-// in a run. Run under Xvfb with Mesa's llvmpipe, e.g.
-//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24" build/release/bench/bench_RenderBench
-// and with LP_NUM_THREADS=1 for one rasterizer thread (Mesa reads it when the first context is made,
-// so it is set for the whole process).
+// loading scene, then "MainScene"): seconds from the host's construction to the first presented
+// frame of the interactive title, the longest frame in the seconds after it, the frame that opens a
+// screen of every sword picture and item icon (at once, or once the host had time to make them
+// ahead), and frames per second on the title and in a run. Run under Xvfb with Mesa's llvmpipe:
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24 -noreset"
+//   build/release/bench/bench_RenderBench
+// -noreset matters: every benchmark opens and closes its own window, and an X server that resets
+// when its last client leaves refuses the next one for a moment ("x11 not available"). -a picks a
+// display no other server holds. LP_NUM_THREADS=1 gives one rasterizer thread (Mesa reads it when
+// the first context is made, so it is set for the whole process).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/desktop/DemoScene.h"
 #include "engine/app/SceneManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/util/ResourceManager.h"
 #include "game/hub/GameCommonManager.h"
 
 namespace {
@@ -72,15 +81,23 @@ struct StartedHost {
     std::string error;
 };
 
-// Through the loading scene to the first frame where the title's start plate can be touched.
+// Through the loading scene to the first presented frame where the title's start plate can be
+// touched. The main scene is built at the end of a frame, so that frame has not drawn it yet: the
+// frame after it is the first to show the title (and pays for its first draws).
 StartedHost StartToTitle() {
     StartedHost s;
+    // Each start makes its art afresh, as a new process would; the cache outlives hosts.
+    engine::Resources::ClearCache();
     const Clock::time_point begin = Clock::now();
     s.host = std::make_unique<engine::sdl::DesktopHost>(BenchOptions());
     if (!s.host->Start(s.error)) return s;
     for (int i = 0; i < 600 && !TitleIsInteractive(*s.host); ++i)
         s.host->Frame();
-    if (!TitleIsInteractive(*s.host)) s.error = "the title never became interactive";
+    if (!TitleIsInteractive(*s.host)) {
+        s.error = "the title never became interactive";
+        return s;
+    }
+    s.host->Frame();
     s.secondsToTitle = Seconds(Clock::now() - begin);
     return s;
 }
@@ -105,6 +122,54 @@ void BM_ColdStartToTitle(benchmark::State& state) {
     state.counters["worstFrameAfterTitle_ms"] = worst * 1000.0;
 }
 BENCHMARK(BM_ColdStartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A grid of every sword picture and item icon on the title's canvas, as a list screen shows them.
+void OpenScreenOfAllPictures(engine::sdl::DesktopHost& host) {
+    engine::Scene* scene = host.app().scene();
+    engine::GameObject* canvas = scene->Find("Canvas");
+    engine::GameObject* screen = scene->CreateUIObject("AllPictures", canvas->transform());
+    std::vector<std::string> paths; // the sword pictures are among them
+    for (const auto& entry : ResourceManager::PreloadList())
+        if (entry.kind == ResourceManager::RES_KIND::TEXTURE) paths.push_back(entry.path);
+    constexpr int kColumns = 16;
+    constexpr float kCell = 46.0f;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        engine::GameObject* cell = scene->CreateUIObject("Picture", screen->transform());
+        auto* rt = cell->rectTransform();
+        rt->sizeDelta = {kCell - 2.0f, kCell - 2.0f};
+        const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        rt->SetAnchoredPosition({(static_cast<float>(col) - kColumns / 2.0f + 0.5f) * kCell,
+                                 500.0f - static_cast<float>(row) * kCell});
+        cell->AddComponent<engine::ui::Image>()->sprite = engine::Resources::Load<engine::Texture>(paths[i]);
+    }
+}
+
+// The frame that opens that screen, right after the title (arg 0: the art is still to be made) or
+// after a few seconds of title frames (the host made it ahead in their spare time).
+void BM_OpenScreenOfAllPictures(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    const int framesBefore = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        StartedHost s = StartToTitle();
+        if (!s.error.empty()) {
+            state.SkipWithError(s.error.c_str());
+            return;
+        }
+        for (int i = 0; i < framesBefore; ++i)
+            s.host->Frame();
+        OpenScreenOfAllPictures(*s.host);
+        const Clock::time_point t0 = Clock::now();
+        s.host->Frame();
+        state.SetIterationTime(Seconds(Clock::now() - t0));
+    }
+}
+BENCHMARK(BM_OpenScreenOfAllPictures)
+    ->ArgName("titleFramesBefore")
+    ->Arg(0)
+    ->Arg(150)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void MeasureFrames(benchmark::State& state, engine::sdl::DesktopHost& host) {
     for (auto _ : state)
