@@ -6,14 +6,15 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24 -noreset"
 //   build/release/bench/bench_RenderBench
 // -noreset matters: every benchmark opens and closes its own window, and an X server that resets
-// when its last client leaves refuses the next one for a moment ("x11 not available"). -a picks a
-// display no other server holds. LP_NUM_THREADS=1 gives one rasterizer thread (Mesa reads it when
-// the first context is made, so it is set for the whole process).
+// when its last client leaves refuses the next one for a moment ("x11 not available"; such a start
+// is retried) and runs slower after. -a picks a display no other server holds. LP_NUM_THREADS=1 gives one
+// rasterizer thread (Mesa reads it when the first context is made, so it is set for the whole process).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -88,9 +89,18 @@ StartedHost StartToTitle() {
     StartedHost s;
     // Each start makes its art afresh, as a new process would; the cache outlives hosts.
     engine::Resources::ClearCache();
-    const Clock::time_point begin = Clock::now();
-    s.host = std::make_unique<engine::sdl::DesktopHost>(BenchOptions());
-    if (!s.host->Start(s.error)) return s;
+    Clock::time_point begin;
+    // An X server started without -noreset refuses connections for a moment after the previous
+    // host's window closed: that is the environment, so such a start is tried again, untimed.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        s.error.clear();
+        begin = Clock::now();
+        s.host = std::make_unique<engine::sdl::DesktopHost>(BenchOptions());
+        if (s.host->Start(s.error)) break;
+        s.host.reset();
+    }
+    if (!s.host) return s;
     for (int i = 0; i < 600 && !TitleIsInteractive(*s.host); ++i)
         s.host->Frame();
     if (!TitleIsInteractive(*s.host)) {
