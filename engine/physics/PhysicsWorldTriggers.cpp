@@ -19,21 +19,23 @@ namespace {
 // Touching counts as overlapping.
 constexpr float kTouchDistance = 1e-4f;
 
-struct Candidates : btBroadphaseAabbCallback {
+// Walks the bounds trees directly with a stack kept between steps: the broadphase's own box
+// query allocates one per call.
+struct Candidates : btDbvt::ICollide {
     Candidates(const detail::ColliderBody& self, int mask, std::vector<const detail::ColliderBody*>& out)
-        : found(out), m_self(self), m_mask(mask) {}
+        : found(out), m_self(self), m_mask(mask), m_selfTrigger(self.owner->isTrigger()) {}
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!(proxy->m_collisionFilterGroup & m_mask)) return true;
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        if (!(proxy->m_collisionFilterGroup & m_mask)) return;
         const auto* other =
             detail::ColliderBody::From(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         // Also skips pairs with no rigid body on either side.
-        if (other == &m_self || other->rigidbody == m_self.rigidbody) return true;
-        if (!m_self.owner->isTrigger() && !other->owner->isTrigger()) return true;
+        if (other == &m_self || other->rigidbody == m_self.rigidbody) return;
+        if (!m_selfTrigger && !other->owner->isTrigger()) return;
         // Both changed: the query of the one with the lower id reports the pair.
-        if (other->overlapsChanged && other->id < m_self.id) return true;
+        if (other->overlapsChanged && other->id < m_self.id) return;
         found.push_back(other);
-        return true;
     }
 
     std::vector<const detail::ColliderBody*>& found;
@@ -41,6 +43,7 @@ struct Candidates : btBroadphaseAabbCallback {
 private:
     const detail::ColliderBody& m_self;
     int m_mask;
+    bool m_selfTrigger;
 };
 
 // The object of the body carrying a collider on a child, which hears that collider's events too.
@@ -154,7 +157,9 @@ void PhysicsWorld::UpdateTriggers() {
         self.shape()->getAabb(self.object.getWorldTransform(), lo, hi);
         m->candidates.clear();
         Candidates near(self, Physics::LayerCollisionMask(self.layer), m->candidates);
-        m->broadphase.aabbTest(lo - pad, hi + pad, near);
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo - pad, hi + pad);
+        for (btDbvt& tree : m->broadphase.m_sets)
+            tree.collideTVNoStackAlloc(tree.m_root, box, m->queryStack, near);
         GameObject* selfBody = CarrierObject(self);
         for (const detail::ColliderBody* other : m->candidates) {
             if (!Touching(self, *other)) continue;

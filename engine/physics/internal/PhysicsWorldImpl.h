@@ -43,6 +43,7 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> changedIds;
     std::vector<detail::TriggerPairs::Overlap> overlaps;
     std::vector<const detail::ColliderBody*> candidates;
+    btNodeStack queryStack; // reused by the trigger queries
     uint32_t nextId = 0;
     size_t addedSinceRebuild = 0; // colliders put into the bounds tree since it was last rebuilt
     size_t movedSinceStep = 0;    // bounds updated since the last step

@@ -58,29 +58,36 @@ void TriggerPairs::Sweep() {
     m_ended = 0;
 }
 
-void TriggerPairs::Update(const std::vector<uint32_t>& changed, const std::vector<Overlap>& overlaps,
-                          bool sendEvents) {
-    ++m_step;
+void TriggerPairs::Update(std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents) {
     Sweep();
     m_exits.clear();
     m_enters.clear();
     m_stays.clear();
     m_added.clear();
-    for (const Overlap& o : overlaps) {
-        const uint64_t key = Key(o.idA, o.idB);
-        if (Pair* p = Find(key)) {
-            p->sides = o; // the carrying bodies may have changed
-            p->seenStep = m_step;
-        } else {
-            m_added.push_back(Pair{key, o, 0, m_step, false, false, false});
+    const auto byKey = [](const Overlap& x, const Overlap& y) { return Key(x) < Key(y); };
+    if (!std::is_sorted(overlaps.begin(), overlaps.end(), byKey)) std::sort(overlaps.begin(), overlaps.end(), byKey);
+    overlaps.erase(std::unique(overlaps.begin(), overlaps.end(),
+                               [](const Overlap& x, const Overlap& y) { return Key(x) == Key(y); }),
+                   overlaps.end());
+    std::sort(changed.begin(), changed.end());
+    const auto isChanged = [&changed](uint32_t id) { return std::binary_search(changed.begin(), changed.end(), id); };
+
+    // One walk over both sorted lists: a pair found again takes its new sides, a pair of a changed
+    // collider that was not found ends, any other pair carries on, and the rest of the overlaps
+    // are new pairs.
+    const auto addNew = [this](const Overlap& o) { m_added.push_back(Pair{Key(o), o, 0, false, false, false}); };
+    size_t next = 0;
+    for (Pair& p : m_pairs) {
+        while (next < overlaps.size() && Key(overlaps[next]) < p.key)
+            addNew(overlaps[next++]);
+        if (next < overlaps.size() && Key(overlaps[next]) == p.key) {
+            p.sides = overlaps[next++]; // the carrying bodies may have changed
+            continue;
         }
+        if (!changed.empty() && (isChanged(p.sides.idA) || isChanged(p.sides.idB))) End(p, m_exits);
     }
-    for (uint32_t id : changed) {
-        auto it = m_keysOf.find(id);
-        if (it == m_keysOf.end()) continue;
-        for (uint64_t key : it->second)
-            if (Pair* p = Find(key); p && p->seenStep != m_step) End(*p, m_exits);
-    }
+    while (next < overlaps.size())
+        addNew(overlaps[next++]);
     for (const Event& e : m_exits) {
         Unindex(e.sides.idA, e.key);
         Unindex(e.sides.idB, e.key);
@@ -88,10 +95,6 @@ void TriggerPairs::Update(const std::vector<uint32_t>& changed, const std::vecto
     Sweep();
     const uint64_t firstNew = m_serial + 1;
     if (!m_added.empty()) {
-        std::sort(m_added.begin(), m_added.end(), ByKey<Pair>);
-        m_added.erase(std::unique(m_added.begin(), m_added.end(),
-                                  [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                      m_added.end());
         for (Pair& p : m_added) {
             p.serial = ++m_serial;
             m_keysOf[p.sides.idA].push_back(p.key);
@@ -102,7 +105,6 @@ void TriggerPairs::Update(const std::vector<uint32_t>& changed, const std::vecto
         std::inplace_merge(m_pairs.begin(), m_pairs.begin() + mid, m_pairs.end(), ByKey<Pair>);
         m_live += m_added.size();
     }
-    std::sort(m_exits.begin(), m_exits.end(), ByKey<Event>);
     m_stays.reserve(m_pairs.size());
     for (const Pair& p : m_pairs) {
         if (p.serial >= firstNew) m_enters.push_back(MakeEvent(Kind::Enter, p));

@@ -29,11 +29,11 @@ public:
         GameObject* bodyB;
     };
 
-    // `overlaps` are this step's overlaps of the colliders in `changed` (each pair once): pairs of
-    // a changed collider that are not among them end. Exit for pairs that ended, then Enter for new
-    // pairs, then Stay for every current pair (new ones included). Each kind goes out in the order
-    // of the pairs' ids.
-    void Update(const std::vector<uint32_t>& changed, const std::vector<Overlap>& overlaps, bool sendEvents);
+    // `overlaps` are this step's overlaps of the colliders in `changed`: pairs of a changed
+    // collider that are not among them end. Exit for pairs that ended, then Enter for new pairs,
+    // then Stay for every current pair (new ones included). Each kind goes out in the order of the
+    // pairs' ids. Both lists are sorted in place.
+    void Update(std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents);
     // The collider (with its world id) left the world: its pairs end now, with Exit for each side
     // that had an Enter.
     void Remove(const Collider* collider, uint32_t id, bool sendEvents);
@@ -45,7 +45,6 @@ private:
         uint64_t key;
         Overlap sides;
         uint64_t serial;
-        uint64_t seenStep;
         bool enteredA;
         bool enteredB;
         bool ended; // swept out at the next update, so removals never shift the list
@@ -64,6 +63,7 @@ private:
     };
 
     static uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
+    static uint64_t Key(const Overlap& o) { return Key(o.idA, o.idB); }
     Event MakeEvent(Kind kind, const Pair& p) const;
     Pair* Find(uint64_t key);
     Pair* Live(const Event& e);
@@ -81,7 +81,6 @@ private:
     size_t m_live = 0;
     size_t m_ended = 0;
     uint64_t m_serial = 0;
-    uint64_t m_step = 0;
 };
 
 } // namespace engine::detail
