@@ -2,7 +2,9 @@
 // scenery that must cost nothing, and the camera's occluder ray.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/app/SceneManager.h"
 #include "engine/headless/HeadlessHost.h"
@@ -90,6 +92,26 @@ void BM_TriggerPairsWalking(benchmark::State& state) {
     state.counters["stays/frame"] = static_cast<double>(stays) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TriggerPairsWalking)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// 2,000 pairs of which only a few bodies walk, as on a busy island: the pairs that stand should
+// cost no more than their Stay.
+void BM_TriggerPairsFewWalking(benchmark::State& state) {
+    BenchScene b;
+    long stays = 0;
+    std::vector<Transform*> walkers = BuildPairs(b.host.scene(), 2000, &stays);
+    const size_t moving = static_cast<size_t>(state.range(0));
+    const size_t spread = walkers.size() / moving;
+    float phase = 0.0f;
+    for (auto _ : state) {
+        phase += 0.3f;
+        const float dx = 1.5f * std::sin(phase);
+        for (size_t i = 0; i < walkers.size(); i += spread)
+            walkers[i]->SetPosition(GridPoint(static_cast<int>(i), 4.0f) + glm::vec3(dx, 0, 0));
+        b.host.Step();
+    }
+    state.counters["stays/frame"] = static_cast<double>(stays) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TriggerPairsFewWalking)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_OccluderRayAll(benchmark::State& state) {
     BenchScene b;

@@ -74,14 +74,13 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, float dt, bool wake) {
-    Transform* t = body.transform();
-    glm::vec3 pos = t->position();
     const glm::vec3 pending = body.m_pendingAcceleration;
     body.m_pendingAcceleration = glm::vec3(0.0f);
-    if (body.m_isKinematic) {
-        body.m_lastPosition = pos;
-        return;
-    }
+    // Code moves kinematic bodies, and the sync brings those moves in; their world position is not
+    // worth working out here. Turning one dynamic wakes it, so its stale last position does no harm.
+    if (body.m_isKinematic) return;
+    Transform* t = body.transform();
+    glm::vec3 pos = t->position();
     if (wake || pos != body.m_lastPosition || pending != glm::vec3(0.0f)) body.WakeUp();
     if (body.m_sleeping) return;
 

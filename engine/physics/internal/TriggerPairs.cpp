@@ -58,7 +58,7 @@ void TriggerPairs::Sweep() {
     m_ended = 0;
 }
 
-void TriggerPairs::Update(std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents) {
+void TriggerPairs::Update(const std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents) {
     Sweep();
     m_exits.clear();
     m_enters.clear();
@@ -69,8 +69,14 @@ void TriggerPairs::Update(std::vector<uint32_t>& changed, std::vector<Overlap>& 
     overlaps.erase(std::unique(overlaps.begin(), overlaps.end(),
                                [](const Overlap& x, const Overlap& y) { return Key(x) == Key(y); }),
                    overlaps.end());
-    std::sort(changed.begin(), changed.end());
-    const auto isChanged = [&changed](uint32_t id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    // A bit per collider id: every standing pair asks about both its sides.
+    for (uint32_t id : changed) {
+        if (id / 64 >= m_changedBits.size()) m_changedBits.resize(id / 64 + 1, 0);
+        m_changedBits[id / 64] |= uint64_t(1) << (id % 64);
+    }
+    const auto isChanged = [this](uint32_t id) {
+        return id / 64 < m_changedBits.size() && (m_changedBits[id / 64] >> (id % 64) & 1) != 0;
+    };
 
     // One walk over both sorted lists: a pair found again takes its new sides, a pair of a changed
     // collider that was not found ends, any other pair carries on, and the rest of the overlaps
@@ -88,6 +94,8 @@ void TriggerPairs::Update(std::vector<uint32_t>& changed, std::vector<Overlap>& 
     }
     while (next < overlaps.size())
         addNew(overlaps[next++]);
+    for (uint32_t id : changed)
+        m_changedBits[id / 64] = 0;
     for (const Event& e : m_exits) {
         Unindex(e.sides.idA, e.key);
         Unindex(e.sides.idB, e.key);

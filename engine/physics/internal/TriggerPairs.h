@@ -32,8 +32,8 @@ public:
     // `overlaps` are this step's overlaps of the colliders in `changed`: pairs of a changed
     // collider that are not among them end. Exit for pairs that ended, then Enter for new pairs,
     // then Stay for every current pair (new ones included). Each kind goes out in the order of the
-    // pairs' ids. Both lists are sorted in place.
-    void Update(std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents);
+    // pairs' ids. `overlaps` is sorted in place.
+    void Update(const std::vector<uint32_t>& changed, std::vector<Overlap>& overlaps, bool sendEvents);
     // The collider (with its world id) left the world: its pairs end now, with Exit for each side
     // that had an Enter.
     void Remove(const Collider* collider, uint32_t id, bool sendEvents);
@@ -78,6 +78,7 @@ private:
     std::unordered_map<uint32_t, std::vector<uint64_t>> m_keysOf; // a collider id's pairs
     std::vector<Pair> m_added;                                    // reused between steps
     std::vector<Event> m_exits, m_enters, m_stays;                // reused between steps
+    std::vector<uint64_t> m_changedBits;                          // by collider id, during an update
     size_t m_live = 0;
     size_t m_ended = 0;
     uint64_t m_serial = 0;
