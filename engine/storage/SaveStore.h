@@ -2,11 +2,13 @@
 // Typed key-value save file: values, lists and insertion-ordered dictionaries under string tags,
 // kept in one file. Writes are atomic and keep the previous good copy; a damaged file is set aside
 // and reads as empty, never as a crash.
-#include <filesystem>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,17 +24,53 @@ template <class K, class V> class OrderedDict {
 public:
     using Entry = std::pair<K, V>;
 
+    OrderedDict() = default;
+    OrderedDict(const OrderedDict& other)
+        : m_entries(other.m_entries), m_index(other.m_index), m_indexed(other.m_indexed) {}
+    OrderedDict(OrderedDict&& other) noexcept
+        : m_entries(std::move(other.m_entries)), m_index(std::move(other.m_index)),
+          m_indexed(other.m_indexed) {
+        other.m_entries.clear();
+        other.DropIndex();
+        other.Touch();
+    }
+    // The revision only moves forward, so an index built for an earlier state of this dictionary
+    // can never match again, whatever was assigned into it.
+    OrderedDict& operator=(const OrderedDict& other) {
+        if (this == &other) return *this;
+        m_entries = other.m_entries;
+        m_index = other.m_index;
+        m_indexed = other.m_indexed;
+        m_revision = std::max(m_revision, other.m_revision) + 1;
+        return *this;
+    }
+    OrderedDict& operator=(OrderedDict&& other) noexcept {
+        if (this == &other) return *this;
+        m_entries = std::move(other.m_entries);
+        m_index = std::move(other.m_index);
+        m_indexed = other.m_indexed;
+        m_revision = std::max(m_revision, other.m_revision) + 1;
+        other.m_entries.clear();
+        other.DropIndex();
+        other.Touch();
+        return *this;
+    }
+
     bool Contains(const K& key) const { return IndexOf(key) != kNone; }
     const V* Find(const K& key) const {
         const size_t i = IndexOf(key);
         return i == kNone ? nullptr : &m_entries[i].second;
     }
+    // A writable value counts as changed when it is handed out (see Revision).
     V* Find(const K& key) {
         const size_t i = IndexOf(key);
-        return i == kNone ? nullptr : &m_entries[i].second;
+        if (i == kNone) return nullptr;
+        Touch();
+        return &m_entries[i].second;
     }
     // Inserts at the end, or replaces the value in place when the key exists.
     void Set(const K& key, V value) {
+        Touch();
         if (V* v = Find(key)) {
             *v = std::move(value);
             return;
@@ -45,20 +83,34 @@ public:
         if (i == kNone) return false;
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
         DropIndex();
+        Touch();
         return true;
     }
     void Clear() {
         m_entries.clear();
         DropIndex();
+        Touch();
     }
     size_t Size() const { return m_entries.size(); }
     bool Empty() const { return m_entries.empty(); }
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }
-    auto begin() { return m_entries.begin(); }
-    auto end() { return m_entries.end(); }
+    // Writable iteration counts as a change too; read through a const reference to avoid it.
+    auto begin() {
+        Touch();
+        return m_entries.begin();
+    }
+    auto end() {
+        Touch();
+        return m_entries.end();
+    }
     const std::vector<Entry>& Entries() const { return m_entries; }
     bool operator==(const OrderedDict& other) const { return m_entries == other.m_entries; }
+
+    // Grows with every call that changes the contents or hands out a writable value or iterator,
+    // so a cache kept beside a dictionary that anyone may write can tell it is out of date. Writes
+    // through such a pointer or iterator must happen before the next look at Revision.
+    uint64_t Revision() const { return m_revision; }
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -85,10 +137,13 @@ private:
         m_indexed = false;
     }
 
+    void Touch() { ++m_revision; }
+
     std::vector<Entry> m_entries;
     // Built on the first lookup past kLinearMax entries, kept up to date by appends.
     mutable std::unordered_map<K, size_t> m_index;
     mutable bool m_indexed = false;
+    uint64_t m_revision = 0;
 };
 
 using IntList = std::vector<int>;
