@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
@@ -22,13 +23,20 @@ void CheckAt(bool _ok, int _line) {
 }
 #define Check(ok) CheckAt((ok), __LINE__)
 
+// Also: each sword is found by its network id, and no new network id is one a sword holds.
 void CheckDistinctNetworkIDs() {
     std::set<int> ids;
-    for (const auto& [id, str] : SaveLoad::m_saveInfo_weaponList) {
+    std::set<int> designs;
+    for (const auto& [id, str] : std::as_const(SaveLoad::m_saveInfo_weaponList)) {
         const auto net = SaveLoad::GetNetworkUniqID(str);
         Check(net.has_value());
         Check(ids.insert(*net).second);
+        int found = -1;
+        Check(SaveLoad::SearchWeaponIDbyNetUniqID(found, *net) && found == id);
+        designs.insert(*net / 1000);
     }
+    for (int design : designs)
+        Check(!ids.count(SaveLoad::CalcDefaultNetworkUniqID(design)));
 }
 } // namespace
 

@@ -49,6 +49,7 @@ const std::vector<SaveLoad::WEAPON_STR_KEY> SaveLoad::WEAPON_STR_ORDER = {
 engine::SaveStore* SaveLoad::s_store = nullptr;
 bool SaveLoad::s_isDictionaryLoaded = false;
 engine::IntStringDict SaveLoad::m_saveInfo_weaponList;
+NetworkIDIndex SaveLoad::s_netIndex(SaveLoad::m_saveInfo_weaponList);
 engine::IntStringDict SaveLoad::m_saveInfo_weaponList_canShow;
 engine::IntIntDict SaveLoad::m_saveInfo_killEnemyList;
 engine::IntList SaveLoad::m_saveInfo_enemyFind;
@@ -59,6 +60,7 @@ std::set<int> SaveLoad::m_usedWeaponIdxList;
 void SaveLoad::ResetStatics() {
     s_isDictionaryLoaded = false;
     m_saveInfo_weaponList.Clear();
+    s_netIndex.Reset();
     m_saveInfo_weaponList_canShow.Clear();
     m_saveInfo_killEnemyList.Clear();
     m_saveInfo_enemyFind.clear();

@@ -12,6 +12,7 @@
 
 #include "engine/storage/SaveStore.h"
 #include "game/core/records/Item.h"
+#include "game/core/save/NetworkIDIndex.h"
 
 class SaveLoad {
 public:
@@ -194,4 +195,6 @@ private:
 
     static engine::SaveStore* s_store;
     static bool s_isDictionaryLoaded;
+    // Over m_saveInfo_weaponList; SaveLoad's own registry writes go through it.
+    static NetworkIDIndex s_netIndex;
 };

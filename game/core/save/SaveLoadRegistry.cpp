@@ -16,30 +16,29 @@ bool IsShownField(const std::string& _field) {
     return _field == "1" || _field == "true";
 }
 
-std::set<int> UsedNetworkIDs(const engine::IntStringDict& _registry) {
-    std::set<int> used;
-    for (const auto& [id, str] : _registry)
-        if (auto net = SaveLoad::GetNetworkUniqID(str)) used.insert(*net);
-    return used;
+// Reads go through a const view: a writable look at the registry counts as a change to it and
+// would make the network-id index rebuild.
+const engine::IntStringDict& Swords() {
+    return SaveLoad::m_saveInfo_weaponList;
 }
 
-int SmallestFreeNetworkID(int _resID, const std::set<int>& _used) {
+template <class IsUsed> int SmallestFreeNetworkID(int _resID, IsUsed&& _isUsed) {
     const int64_t base = static_cast<int64_t>(std::clamp(_resID, 0, WeaponCatalogue::MAX_DESIGN_ID)) * 1000;
     int64_t candidate = base;
-    while (_used.count(static_cast<int>(candidate)) && candidate < INT_MAX)
+    while (_isUsed(static_cast<int>(candidate)) && candidate < INT_MAX)
         ++candidate;
     return static_cast<int>(candidate);
 }
 } // namespace
 
 std::string SaveLoad::GetWeaponInfo(int _id, WEAPON_STR_KEY _key) {
-    const std::string* str = m_saveInfo_weaponList.Find(_id);
+    const std::string* str = Swords().Find(_id);
     return str ? GetWeaponInfo(*str, _key) : std::string();
 }
 
 std::string SaveLoad::GetWeaponInfoStr(int _weaponID) {
     if (_weaponID < 0) return std::string();
-    const std::string* str = m_saveInfo_weaponList.Find(_weaponID);
+    const std::string* str = Swords().Find(_weaponID);
     return str ? *str : std::string();
 }
 
@@ -49,18 +48,18 @@ int SaveLoad::GetTotalPoint(int _weaponID) {
 
 int SaveLoad::CalcNextWeaponID() {
     int largest = 0;
-    for (const auto& [id, str] : m_saveInfo_weaponList)
+    for (const auto& [id, str] : Swords())
         largest = std::max(largest, id);
     if (largest < INT_MAX) return largest + 1;
     // A damaged file may hold the largest id; take the smallest free one instead of overwriting.
     int id = 1;
-    while (m_saveInfo_weaponList.Contains(id))
+    while (Swords().Contains(id))
         ++id;
     return id;
 }
 
 int SaveLoad::CalcDefaultNetworkUniqID(int _resID) {
-    return SmallestFreeNetworkID(_resID, UsedNetworkIDs(m_saveInfo_weaponList));
+    return SmallestFreeNetworkID(_resID, [](int _netID) { return s_netIndex.IsUsed(_netID); });
 }
 
 bool SaveLoad::SearchWeaponID(int& _weaponID, const Item& _item, const std::string& _networkUniqID) {
@@ -80,27 +79,20 @@ bool SaveLoad::SearchWeaponID(int& _weaponID, const Item& _item, const std::stri
     const auto wanted = SafeParse::ParseIntInRange(_networkUniqID, 0, INT_MAX);
     if (!wanted) return false;
     // A damaged file may hold any weapon id, negative ones too, so "found" is its own flag.
-    bool found = false;
-    for (const auto& [id, str] : m_saveInfo_weaponList) {
-        if (GetNetworkUniqID(str) != wanted) continue;
-        if (!found) {
-            _weaponID = id;
-            found = true;
-        } else {
-            engine::Log::Warn("同じネットワークIDの武器があります " + std::to_string(id));
-        }
-    }
-    return found;
+    const std::vector<int>& ids = s_netIndex.WeaponIDs(*wanted);
+    if (ids.empty()) return false;
+    _weaponID = ids.front();
+    for (size_t i = 1; i < ids.size(); ++i)
+        engine::Log::Warn("同じネットワークIDの武器があります " + std::to_string(ids[i]));
+    return true;
 }
 
 bool SaveLoad::SearchWeaponIDbyNetUniqID(int& _weaponID, int _netSworUniqID) {
     _weaponID = -1;
-    for (const auto& [id, str] : m_saveInfo_weaponList)
-        if (GetNetworkUniqID(str) == _netSworUniqID) {
-            _weaponID = id;
-            return true;
-        }
-    return false;
+    const std::vector<int>& ids = s_netIndex.WeaponIDs(_netSworUniqID);
+    if (ids.empty()) return false;
+    _weaponID = ids.front();
+    return true;
 }
 
 int SaveLoad::SaveWeaponInfo(const Item& _item, int _isShowList, const std::string& _networkUniqID) {
@@ -121,9 +113,9 @@ int SaveLoad::SaveWeaponInfo(const Item& _item, int _isShowList, const std::stri
         // A sword keeps the network id it has; one that has none gets a fresh one.
         const auto storedNet = GetNetworkUniqID(stored);
         const int netID = storedNet ? *storedNet : CalcDefaultNetworkUniqID(_item.m_holyResID);
-        m_saveInfo_weaponList.Set(weaponID, CreateWeaponInfoStr(_item, show, false, std::to_string(netID)));
+        s_netIndex.Set(weaponID, CreateWeaponInfoStr(_item, show, false, std::to_string(netID)));
     } else {
-        m_saveInfo_weaponList.Set(weaponID, CreateWeaponInfoStr(_item, show, false, std::nullopt));
+        s_netIndex.Set(weaponID, CreateWeaponInfoStr(_item, show, false, std::nullopt));
         if (_item.m_itemUniqID != 0) m_uniqIDDic[_item.m_itemUniqID] = weaponID;
     }
     SaveRegistry();
@@ -137,15 +129,14 @@ int SaveLoad::SaveWeaponInfoByNetUniqID(const Item& _item, int _netUniqID, bool 
         engine::Log::Warn("ネットワークIDの武器が見つかりません " + std::to_string(_netUniqID));
         return -1;
     }
-    m_saveInfo_weaponList.Set(weaponID,
-                              CreateWeaponInfoStr(_item, _isShowList, true, std::to_string(_netUniqID)));
+    s_netIndex.Set(weaponID, CreateWeaponInfoStr(_item, _isShowList, true, std::to_string(_netUniqID)));
     SaveRegistry();
     return weaponID;
 }
 
 int SaveLoad::SearchWeaponResIDNum(int _resID) {
     int count = 0;
-    for (const auto& [id, str] : m_saveInfo_weaponList) {
+    for (const auto& [id, str] : Swords()) {
         const std::string field = GetWeaponInfo(str, Key::RESOURCE_ID);
         if (!field.empty() && SafeParse::ParseInt64(field) == _resID) ++count;
     }
@@ -179,7 +170,7 @@ std::optional<std::string> SaveLoad::GetWeaponByRand() {
 
 void SaveLoad::DeleteWeaponInfo(int _weaponID) {
     EnsureRegistryLoaded();
-    m_saveInfo_weaponList.Remove(_weaponID);
+    s_netIndex.Remove(_weaponID);
     SaveDictionaryData();
 }
 
@@ -188,7 +179,7 @@ void SaveLoad::DeleteWeaponInfo(int _weaponID) {
 void SaveLoad::RepairWeaponIDs() {
     std::vector<std::string> moved;
     engine::IntStringDict kept;
-    for (const auto& [id, str] : m_saveInfo_weaponList) {
+    for (const auto& [id, str] : Swords()) {
         if (id >= 1)
             kept.Set(id, str);
         else
@@ -206,17 +197,18 @@ void SaveLoad::RepairWeaponIDs() {
 void SaveLoad::RepairNetworkUniqIDs() {
     std::set<int> seen;
     std::vector<int> needNew;
-    for (const auto& [id, str] : m_saveInfo_weaponList) {
+    for (const auto& [id, str] : Swords()) {
         const auto net = GetNetworkUniqID(str);
         if (net && seen.insert(*net).second) continue;
         needNew.push_back(id);
     }
     for (int id : needNew) {
         std::string* str = m_saveInfo_weaponList.Find(id);
-        const int design =
-            SafeParse::ParseIntInRange(GetWeaponInfo(*str, Key::RESOURCE_ID), 0, WeaponCatalogue::MAX_DESIGN_ID)
-                .value_or(0);
-        const int netID = SmallestFreeNetworkID(design, seen);
+        const int design = SafeParse::ParseIntInRange(GetWeaponInfo(*str, Key::RESOURCE_ID), 0,
+                                                      WeaponCatalogue::MAX_DESIGN_ID)
+                               .value_or(0);
+        const int netID =
+            SmallestFreeNetworkID(design, [&seen](int _netID) { return seen.count(_netID) != 0; });
         seen.insert(netID);
         engine::Log::Warn("武器 " + std::to_string(id) + " に新しいネットワークID " + std::to_string(netID) +
                           " を付けました");
@@ -232,7 +224,7 @@ void SaveLoad::LoadDictionaryData() {
     RepairWeaponIDs();
     RepairNetworkUniqIDs();
     m_saveInfo_weaponList_canShow.Clear();
-    for (const auto& [id, str] : m_saveInfo_weaponList)
+    for (const auto& [id, str] : Swords())
         if (GetWeaponInfo(str, Key::IS_SHOW_LIST) == "1") m_saveInfo_weaponList_canShow.Set(id, str);
     s_isDictionaryLoaded = true;
 }
