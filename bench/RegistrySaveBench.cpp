@@ -1,11 +1,15 @@
 // Saving the sword registry as a run end and the dictionary screen do, into a real save file in a
 // temporary folder: the dictionaries with 300 swords, and one more sword registered among them.
+// Then the registry's own work without the file: finding a sword by network id, the free network
+// id for a new one, and registering one more sword in a store that writes no file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/SaveStore.h"
 #include "game/core/records/Item.h"
@@ -25,13 +29,15 @@ Item Sword(int _design, uint32_t _uniqID) {
     return item;
 }
 
-// A store in a fresh folder with `swords` swords registered (written once before timing).
+// A store in a fresh folder with `swords` swords registered (written once before timing). Without
+// a file the store keeps everything in memory.
 struct SavedSwords {
-    explicit SavedSwords(int swords) {
+    explicit SavedSwords(int swords, bool withFile = true) {
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() / ("driftblade-savebench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
-        store = std::make_unique<engine::SaveStore>(dir / "someFile");
+        store = withFile ? std::make_unique<engine::SaveStore>(dir / "someFile")
+                         : std::make_unique<engine::SaveStore>();
         store->Load();
         SaveLoad::SetStore(store.get());
         SaveLoad::ResetStatics();
@@ -62,6 +68,42 @@ void BM_SaveOneMoreSword(benchmark::State& state) {
         SaveLoad::SaveWeaponInfo(Sword(7, next++), 1, "");
 }
 BENCHMARK(BM_SaveOneMoreSword)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_FindSwordByNetworkID(benchmark::State& state) {
+    const int swords = static_cast<int>(state.range(0));
+    SavedSwords saved(swords, false);
+    std::vector<int> netIDs;
+    for (const auto& [id, str] : std::as_const(SaveLoad::m_saveInfo_weaponList))
+        netIDs.push_back(SaveLoad::GetNetworkUniqID(str).value_or(0));
+    size_t i = 0;
+    for (auto _ : state) {
+        int weaponID = -1;
+        benchmark::DoNotOptimize(SaveLoad::SearchWeaponIDbyNetUniqID(weaponID, netIDs[i++ % netIDs.size()]));
+        benchmark::DoNotOptimize(weaponID);
+    }
+}
+BENCHMARK(BM_FindSwordByNetworkID)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_FreeNetworkID(benchmark::State& state) {
+    SavedSwords saved(static_cast<int>(state.range(0)), false);
+    int design = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveLoad::CalcDefaultNetworkUniqID(1 + design++ % 222));
+}
+BENCHMARK(BM_FreeNetworkID)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The sword is deleted again untimed, so the registry keeps its size.
+void BM_SaveOneMoreSwordInMemory(benchmark::State& state) {
+    SavedSwords saved(static_cast<int>(state.range(0)), false);
+    uint32_t next = 100000;
+    for (auto _ : state) {
+        const int id = SaveLoad::SaveWeaponInfo(Sword(7, next++), 1, "");
+        state.PauseTiming();
+        SaveLoad::DeleteWeaponInfo(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveOneMoreSwordInMemory)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
