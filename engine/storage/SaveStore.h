@@ -25,8 +25,9 @@ public:
     using Entry = std::pair<K, V>;
 
     OrderedDict() = default;
-    OrderedDict(const OrderedDict& other)
-        : m_entries(other.m_entries), m_index(other.m_index), m_indexed(other.m_indexed) {}
+    // A copy builds its own hash index when first searched: most copies (the store's, a snapshot)
+    // are only iterated.
+    OrderedDict(const OrderedDict& other) : m_entries(other.m_entries) {}
     OrderedDict(OrderedDict&& other) noexcept
         : m_entries(std::move(other.m_entries)), m_index(std::move(other.m_index)),
           m_indexed(other.m_indexed) {
@@ -39,8 +40,7 @@ public:
     OrderedDict& operator=(const OrderedDict& other) {
         if (this == &other) return *this;
         m_entries = other.m_entries;
-        m_index = other.m_index;
-        m_indexed = other.m_indexed;
+        DropIndex();
         m_revision = std::max(m_revision, other.m_revision) + 1;
         return *this;
     }
