@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
@@ -272,7 +273,8 @@ std::string Item::m_texPath() const {
 
 int Item::CountShowWeapon() {
     int count = 0;
-    for (const auto& [id, str] : SaveLoad::m_saveInfo_weaponList)
+    // Read through a const view: a writable walk would count as a change of the registry.
+    for (const auto& [id, str] : std::as_const(SaveLoad::m_saveInfo_weaponList))
         if (SaveLoad::GetWeaponInfo(str, SaveLoad::WEAPON_STR_KEY::IS_SHOW_LIST) == "1") ++count;
     return count;
 }
