@@ -43,6 +43,10 @@ GLRenderContext::~GLRenderContext() {
 
 bool GLRenderContext::Init(std::string& error) {
     if (!world.Build("world", shaders::kWorldVertex, shaders::kWorldFragment, error)) return false;
+    // A shader that may discard keeps a software rasterizer from testing depth before shading,
+    // so draws that never cut pixels use a build without it.
+    const std::string solid = shaders::WithDefine(shaders::kWorldFragment, "NO_DISCARD");
+    if (!worldSolid.Build("world solid", shaders::kWorldVertex, solid.c_str(), error)) return false;
     if (!sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!ui.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
     particleTexture = MakeSoftDisc(64);

@@ -14,6 +14,7 @@ namespace engine::sdl {
 
 struct GLRenderContext {
     GLProgram world;
+    GLProgram worldSolid; // the world program without discard
     GLProgram sky;
     GLProgram ui;
     GLMeshCache meshes;

@@ -53,8 +53,10 @@ float Bayer4(vec2 p) {
 
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
+#ifndef NO_DISCARD
     if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy)) discard;
     if (c.a <= uAlphaClip) discard;
+#endif
     if (uLit) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -121,5 +123,12 @@ void main() {
     fragColor = texture(uTex, vUv) * vColor;
 }
 )";
+
+std::string WithDefine(const char* source, const char* name) {
+    std::string s(source);
+    const size_t afterVersion = s.find('\n') + 1; // #define may not come before #version
+    s.insert(afterVersion, std::string("#define ") + name + "\n");
+    return s;
+}
 
 } // namespace engine::sdl::shaders

@@ -1,5 +1,7 @@
 #pragma once
 // GLSL 330 sources of the renderer's programs.
+#include <string>
+
 namespace engine::sdl::shaders {
 
 // Meshes, particles, trails and 3D texts: lit or unlit, textured, fogged, optionally screen-door dithered.
@@ -11,5 +13,8 @@ extern const char* const kSkyFragment;
 // Canvases and overlays: textured, tinted quads.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+
+// A source with a #define added after its #version line, to build a variant of one program.
+std::string WithDefine(const char* source, const char* name);
 
 } // namespace engine::sdl::shaders

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -82,8 +83,25 @@ GLWorldPass::Look GLWorldPass::LookOf(const Material* m, bool defaultLit) {
     return l;
 }
 
+GLProgram& GLWorldPass::Program() {
+    return m_solid ? m_ctx.worldSolid : m_ctx.world;
+}
+
+void GLWorldPass::ForBothPrograms(const std::function<void(GLProgram&)>& set) {
+    for (GLProgram* p : {&m_ctx.world, &m_ctx.worldSolid}) {
+        p->Use(); // uniforms go to the program in use
+        set(*p);
+    }
+    Program().Use();
+}
+
 void GLWorldPass::ApplyLook(const Look& look) {
-    GLProgram& p = m_ctx.world;
+    const bool solid = look.dither < 0.0f && look.alphaClip < 0.0f;
+    if (solid != m_solid) {
+        m_solid = solid;
+        Program().Use();
+    }
+    GLProgram& p = Program();
     glActiveTexture(kDrawTextureUnit);
     glBindTexture(GL_TEXTURE_2D, look.texture);
     p.Set("uColor", look.color);
@@ -105,7 +123,7 @@ void GLWorldPass::ApplyLook(const Look& look) {
 }
 
 void GLWorldPass::SetModel(const glm::mat4& model) {
-    GLProgram& p = m_ctx.world;
+    GLProgram& p = Program();
     p.Set("uModel", model);
     const glm::mat3 m3(model);
     const float det = glm::determinant(m3);
@@ -176,17 +194,18 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
         break;
     }
 
-    GLProgram& p = m_ctx.world;
-    p.Use();
-    p.Set("uTex", 0);
-    p.Set("uView", m_view);
-    p.Set("uViewProj", m_viewProj);
-    p.Set("uLightDir", d.lightDirection);
-    p.Set("uLightColor", d.lightColor);
-    p.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-    p.Set("uFog", RenderSettings::fog ? 1 : 0);
-    p.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
-    p.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+    m_solid = true;
+    ForBothPrograms([&](GLProgram& p) {
+        p.Set("uTex", 0);
+        p.Set("uView", m_view);
+        p.Set("uViewProj", m_viewProj);
+        p.Set("uLightDir", d.lightDirection);
+        p.Set("uLightColor", d.lightColor);
+        p.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+        p.Set("uFog", RenderSettings::fog ? 1 : 0);
+        p.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
+        p.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+    });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -210,7 +229,7 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
     }
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(camera);
-        p.Use();
+        Program().Use();
         glEnable(GL_CULL_FACE);
     }
     for (ParticleSystem* ps : d.particles) {
@@ -421,8 +440,7 @@ void GLWorldPass::DrawText(const TextMesh& tm) {
     look.blend = Blend::Alpha;
     look.color = tm.color;
     glDisable(GL_CULL_FACE);
-    m_ctx.world.Set("uFog", 0);
-    SetModel(model);
+    ForBothPrograms([](GLProgram& p) { p.Set("uFog", 0); });
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = m_ctx.text.Line(lines[i], px, bold, italic);
         if (!line.texture) continue;
@@ -434,12 +452,13 @@ void GLWorldPass::DrawText(const TextMesh& tm) {
         const float yTop = top - step * static_cast<float>(i);
         look.texture = line.texture;
         ApplyLook(look);
+        SetModel(model);
         const glm::vec4 white(1.0f);
         m_ctx.batch.Quad(V({x0, yTop - h, 0}, {0, 0}, white), V({x0 + w, yTop - h, 0}, {1, 0}, white),
                          V({x0 + w, yTop, 0}, {1, 1}, white), V({x0, yTop, 0}, {0, 1}, white));
         m_ctx.batch.Flush();
     }
-    m_ctx.world.Set("uFog", RenderSettings::fog ? 1 : 0);
+    ForBothPrograms([](GLProgram& p) { p.Set("uFog", RenderSettings::fog ? 1 : 0); });
 }
 
 } // namespace engine::sdl

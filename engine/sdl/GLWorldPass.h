@@ -1,6 +1,7 @@
 #pragma once
 // The 3D part of a frame for one camera: sky or clear, opaque meshes, then see-through things
 // (transparent meshes, particles, trails, 3D texts) from far to near.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class TrailRenderer;
 namespace engine::sdl {
 
 struct GLRenderContext;
+class GLProgram;
 
 // What the scene holds to draw this frame, gathered once for every camera.
 struct WorldDrawables {
@@ -58,6 +60,10 @@ private:
         const void* item = nullptr;
     };
 
+    // The world program a look needs: the build without discard unless it dithers or cuts.
+    GLProgram& Program();
+    // Uniforms both world programs share; leaves the current one in use.
+    void ForBothPrograms(const std::function<void(GLProgram&)>& set);
     Look LookOf(const Material* m, bool defaultLit);
     void ApplyLook(const Look& look);
     void DrawSky(const Camera& camera);
@@ -69,6 +75,7 @@ private:
     bool Visible(const glm::vec3& lo, const glm::vec3& hi) const;
 
     GLRenderContext& m_ctx;
+    bool m_solid = true; // which world program is in use
     glm::mat4 m_view{1.0f};
     glm::mat4 m_viewProj{1.0f};
     glm::vec3 m_cameraPos{0.0f};
