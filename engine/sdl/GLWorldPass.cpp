@@ -213,6 +213,7 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    std::vector<Opaque> opaque;
     std::vector<Transparent> later;
     const int mask = camera.cullingMask;
     for (MeshRenderer* r : d.meshes) {
@@ -225,8 +226,18 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
             later.push_back({glm::distance(b.center, m_cameraPos), queue, r->sortingOrder, 0, r});
             continue;
         }
-        DrawMesh(*r, m);
+        // Distance to the box, not its centre: the sea's centre lies nearer than the island it
+        // surrounds, yet the island stands between it and the camera.
+        const glm::vec3 nearest = glm::clamp(m_cameraPos, b.min(), b.max());
+        opaque.push_back({glm::distance(nearest, m_cameraPos), queue, r, m});
     }
+    // Near to far, so the depth test rejects hidden pixels before they are shaded.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance < b.distance;
+    });
+    for (const Opaque& o : opaque)
+        DrawMesh(*o.renderer, o.material);
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(camera);
         Program().Use();

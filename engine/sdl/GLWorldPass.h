@@ -52,6 +52,12 @@ private:
         float alphaClip = -1.0f;
         Blend blend = Blend::Opaque;
     };
+    struct Opaque {
+        float distance = 0.0f;
+        int queue = 2000;
+        const MeshRenderer* renderer = nullptr;
+        const Material* material = nullptr;
+    };
     struct Transparent {
         float distance = 0.0f;
         int queue = 3000;
