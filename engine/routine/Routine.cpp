@@ -1,6 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,7 +51,6 @@ void Wait::await_suspend(std::coroutine_handle<>) const {
     if (RoutineEntry* e = RoutineScheduler::Current()) {
         e->wait = RoutineEntry::WaitKind::Seconds;
         e->waitSeconds = seconds;
-        e->waitElapsed = 0.0;
         e->waitFrame = Time::frameCount;
     }
 }
@@ -59,7 +59,6 @@ void WaitRealtime::await_suspend(std::coroutine_handle<>) const {
     if (RoutineEntry* e = RoutineScheduler::Current()) {
         e->wait = RoutineEntry::WaitKind::Realtime;
         e->waitSeconds = seconds;
-        e->waitElapsed = 0.0;
         e->waitFrame = Time::frameCount;
     }
 }
@@ -81,22 +80,62 @@ void Until::await_suspend(std::coroutine_handle<>) const {
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
+namespace {
+// A small tolerance keeps float frame times from adding up to one frame late.
+constexpr double kWaitTolerance = 1e-5;
+
+bool LaterDue(const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.entry->seq > b.entry->seq);
+}
+
+bool EarlierStart(const std::shared_ptr<RoutineEntry>& a, const std::shared_ptr<RoutineEntry>& b) {
+    return a->seq < b->seq;
+}
+
+void Unlink(RoutineEntry& e) {
+    if (!e.linkedOwner) return;
+    if (e.ownerPrev)
+        e.ownerPrev->ownerNext = e.ownerNext;
+    else
+        ComponentRoutineHead(*e.linkedOwner) = e.ownerNext;
+    if (e.ownerNext) e.ownerNext->ownerPrev = e.ownerPrev;
+    e.linkedOwner = nullptr;
+    e.ownerPrev = e.ownerNext = nullptr;
+}
+} // namespace
+
+void RoutineScheduler::ForgetOwner(RoutineEntry* head) {
+    while (head) {
+        RoutineEntry* next = head->ownerNext;
+        head->linkedOwner = nullptr;
+        head->ownerPrev = head->ownerNext = nullptr;
+        head = next;
+    }
+}
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
     auto e = std::make_shared<RoutineEntry>();
     e->owner = owner;
     e->hasOwner = owner != nullptr;
-    e->ownerKey = owner;
+    e->seq = m_nextSeq++;
     e->leaf = routine.handle();
     e->root = std::move(routine);
+    if (owner) {
+        RoutineEntry*& head = ComponentRoutineHead(*owner);
+        e->linkedOwner = owner;
+        e->ownerNext = head;
+        if (head) head->ownerPrev = e.get();
+        head = e.get();
+    }
     m_entries.push_back(e);
-    if (owner) m_byOwner[owner].push_back(e);
     Resume(e);
     return RoutineHandle(e);
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineEntry>& e) {
+void RoutineScheduler::Resume(const EntryPtr& e) {
     e->wait = RoutineEntry::WaitKind::None;
+    e->queue = RoutineEntry::Queue::None;
     e->pred = nullptr;
     e->running = true;
     t_running.push_back(e.get());
@@ -110,8 +149,20 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineEntry>& e) {
         Finish(*e);
     } else if (e->stopRequested) {
         Finish(*e);
+    } else {
+        Park(e);
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+void RoutineScheduler::Park(const EntryPtr& e) {
+    if (e->wait == RoutineEntry::WaitKind::Seconds || e->wait == RoutineEntry::WaitKind::Realtime) {
+        e->queue = RoutineEntry::Queue::Fresh;
+        m_fresh.push_back(e);
+    } else {
+        e->queue = RoutineEntry::Queue::Polled;
+        m_polledNew.push_back(e);
+    }
 }
 
 void RoutineScheduler::Finish(RoutineEntry& e) {
@@ -119,7 +170,11 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
         e.stopRequested = true;
         return;
     }
+    if (e.done) return;
     e.done = true;
+    ++m_done;
+    if (e.queue == RoutineEntry::Queue::Timed) ++m_deadTimers;
+    Unlink(e);
     e.pred = nullptr;
     Routine dying = std::move(e.root);
     e.leaf = {};
@@ -131,12 +186,18 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    auto it = m_byOwner.find(owner);
-    if (it == m_byOwner.end()) return;
-    // A copy: finishing a routine may start or stop others of the same owner.
-    const std::vector<std::shared_ptr<RoutineEntry>> owned = it->second;
-    for (const auto& e : owned)
-        if (!e->done && e->hasOwner && e->owner.Get() == owner) Finish(*e);
+    RoutineEntry* head = ComponentRoutineHead(*const_cast<Component*>(owner));
+    if (!head) return;
+    if (!head->ownerNext) {
+        Finish(*head);
+        return;
+    }
+    // A copy: finishing a routine may start or stop others of the same owner. Ended entries stay
+    // in m_entries until a tick drops them, so the pointers hold.
+    std::vector<RoutineEntry*> owned;
+    for (RoutineEntry* e = head; e; e = e->ownerNext) owned.push_back(e);
+    for (RoutineEntry* e : owned)
+        if (!e->done) Finish(*e);
 }
 
 void RoutineScheduler::StopAll() {
@@ -144,7 +205,49 @@ void RoutineScheduler::StopAll() {
         auto e = m_entries[i];
         if (!e->done) Finish(*e);
     }
-    if (m_tickDepth == 0) Compact();
+    if (m_tickDepth == 0) {
+        m_polled.clear();
+        m_polledNew.clear();
+        m_fresh.clear();
+        m_timers.clear();
+        m_realTimers.clear();
+        m_deadTimers = 0;
+        Compact();
+    }
+}
+
+void RoutineScheduler::CollectDue(std::vector<Timer>& heap, double clock, std::vector<EntryPtr>& due) {
+    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
+    // The heap key is rounded; the exact test below is the one a summed wait would make.
+    while (!heap.empty() && heap.front().due <= clock + kWaitTolerance + 1e-9) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Timer t = std::move(heap.back());
+        heap.pop_back();
+        RoutineEntry& e = *t.entry;
+        if (e.done) {
+            --m_deadTimers;
+            continue;
+        }
+        if (clock - e.waitBase + kWaitTolerance < e.waitSeconds) {
+            // Not quite: the rounded key came out early. Back with a key just past this clock.
+            t.due = clock + kWaitTolerance + 2e-9;
+            heap.push_back(std::move(t));
+            std::push_heap(heap.begin(), heap.end(), later);
+            continue;
+        }
+        e.queue = RoutineEntry::Queue::None;
+        due.push_back(std::move(t.entry));
+    }
+}
+
+void RoutineScheduler::DropDeadTimers() {
+    if (m_deadTimers <= 64 || m_deadTimers * 2 <= m_timers.size() + m_realTimers.size()) return;
+    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
+    for (auto* heap : {&m_timers, &m_realTimers}) {
+        std::erase_if(*heap, [](const Timer& t) { return t.entry->done; });
+        std::make_heap(heap->begin(), heap->end(), later);
+    }
+    m_deadTimers = 0;
 }
 
 void RoutineScheduler::Tick() {
@@ -154,53 +257,102 @@ void RoutineScheduler::Tick() {
         explicit DepthGuard(int& d) : depth(d) { ++depth; }
         ~DepthGuard() { --depth; }
     } guard(m_tickDepth);
-    const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto e = m_entries[i];
-        if (e->done) continue;
-        if (e->hasOwner) {
-            Component* owner = e->owner.Get();
-            if (!owner || !owner->gameObject()->activeInHierarchy()) {
-                Finish(*e);
-                continue;
+
+    const double clockBefore = m_clock;
+    const double realBefore = m_realClock;
+    m_clock += Time::deltaTime;
+    m_realClock += Time::unscaledDeltaTime;
+
+    // A timed wait counts the frame times of the frames after the one it began in.
+    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
+    std::erase_if(m_fresh, [&](const EntryPtr& e) {
+        if (e->done || e->queue != RoutineEntry::Queue::Fresh) return true;
+        if (Time::frameCount <= e->waitFrame) return false;
+        const bool real = e->wait == RoutineEntry::WaitKind::Realtime;
+        e->waitBase = real ? realBefore : clockBefore;
+        e->queue = RoutineEntry::Queue::Timed;
+        auto& heap = real ? m_realTimers : m_timers;
+        heap.push_back({e->waitBase + e->waitSeconds, e});
+        std::push_heap(heap.begin(), heap.end(), later);
+        return true;
+    });
+
+    // This frame's candidates in start order: the polled ones and the timed ones now due.
+    std::vector<EntryPtr> due;
+    CollectDue(m_timers, m_clock, due);
+    CollectDue(m_realTimers, m_realClock, due);
+    DropDeadTimers();
+    std::sort(due.begin(), due.end(), EarlierStart);
+    std::sort(m_polledNew.begin(), m_polledNew.end(), EarlierStart);
+    std::vector<EntryPtr> polled;
+    polled.swap(m_polled);
+    std::vector<EntryPtr> merged;
+    merged.reserve(polled.size() + m_polledNew.size());
+    std::merge(polled.begin(), polled.end(), m_polledNew.begin(), m_polledNew.end(), std::back_inserter(merged),
+               EarlierStart);
+    m_polledNew.clear();
+    std::vector<EntryPtr> candidates;
+    candidates.reserve(merged.size() + due.size());
+    std::merge(merged.begin(), merged.end(), due.begin(), due.end(), std::back_inserter(candidates), EarlierStart);
+
+    size_t i = 0;
+    try {
+        for (; i < candidates.size(); ++i) {
+            const EntryPtr& e = candidates[i];
+            if (e->done) continue;
+            if (e->hasOwner) {
+                Component* owner = e->owner.Get();
+                if (!owner || !owner->gameObject()->activeInHierarchy()) {
+                    Finish(*e);
+                    continue;
+                }
             }
-        }
-        const bool laterFrame = Time::frameCount > e->waitFrame;
-        bool ready = false;
-        switch (e->wait) {
-        case RoutineEntry::WaitKind::None: ready = true; break;
-        case RoutineEntry::WaitKind::Frame: ready = laterFrame; break;
-        case RoutineEntry::WaitKind::Seconds:
-        case RoutineEntry::WaitKind::Realtime:
-            if (laterFrame) {
-                e->waitElapsed +=
-                    e->wait == RoutineEntry::WaitKind::Seconds ? Time::deltaTime : Time::unscaledDeltaTime;
-                // A small tolerance keeps float frame times from adding up to one frame late.
-                ready = e->waitElapsed + 1e-5 >= e->waitSeconds;
+            bool ready = false;
+            if (e->queue == RoutineEntry::Queue::None) {
+                ready = true; // a timed wait that came due
+            } else {
+                if (e->queue != RoutineEntry::Queue::Polled) continue; // parked again by now
+                const bool laterFrame = Time::frameCount > e->waitFrame;
+                switch (e->wait) {
+                case RoutineEntry::WaitKind::None: ready = true; break;
+                case RoutineEntry::WaitKind::Frame: ready = laterFrame; break;
+                case RoutineEntry::WaitKind::Until: ready = laterFrame && e->pred && e->pred(); break;
+                case RoutineEntry::WaitKind::Other: {
+                    auto other = e->other.lock();
+                    ready = !other || other->done;
+                    break;
+                }
+                case RoutineEntry::WaitKind::Seconds:
+                case RoutineEntry::WaitKind::Realtime: break;
+                }
             }
-            break;
-        case RoutineEntry::WaitKind::Until: ready = laterFrame && e->pred && e->pred(); break;
-        case RoutineEntry::WaitKind::Other: {
-            auto other = e->other.lock();
-            ready = !other || other->done;
-            break;
+            if (ready)
+                Resume(e);
+            else
+                m_polled.push_back(e);
         }
+    } catch (...) {
+        // The ones this frame did not reach wait for the next; a due timer is due then too.
+        for (++i; i < candidates.size(); ++i) {
+            const EntryPtr& e = candidates[i];
+            if (e->done) continue;
+            if (e->queue == RoutineEntry::Queue::None) {
+                e->wait = RoutineEntry::WaitKind::None;
+                e->queue = RoutineEntry::Queue::Polled;
+            }
+            if (e->queue == RoutineEntry::Queue::Polled) m_polledNew.push_back(e);
         }
-        if (ready) Resume(e);
+        if (m_tickDepth == 1) Compact();
+        throw;
     }
     if (m_tickDepth == 1) Compact();
 }
 
 void RoutineScheduler::Compact() {
-    const auto isDone = [](const std::shared_ptr<RoutineEntry>& e) { return e->done; };
-    for (const auto& e : m_entries) {
-        if (!e->done || !e->ownerKey) continue;
-        auto it = m_byOwner.find(e->ownerKey);
-        if (it == m_byOwner.end()) continue;
-        std::erase_if(it->second, isDone);
-        if (it->second.empty()) m_byOwner.erase(it);
-    }
-    std::erase_if(m_entries, isDone);
+    // Dropped in batches, so a frame in which a few end does not walk them all.
+    if (m_done == 0 || (m_entries.size() > 64 && m_done * 2 < m_entries.size())) return;
+    std::erase_if(m_entries, [](const EntryPtr& e) { return e->done; });
+    m_done = 0;
 }
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,8 @@ namespace engine {
 
 class Component;
 struct RoutineEntry;
+// The head of a component's list of live routines (kept by the scheduler).
+RoutineEntry*& ComponentRoutineHead(Component& c);
 
 class Routine {
 public:
@@ -124,24 +125,33 @@ struct Until {
 
 struct RoutineEntry {
     enum class WaitKind { None, Seconds, Realtime, Frame, Until, Other };
+    // Where the scheduler keeps the entry between frames.
+    enum class Queue : unsigned char { None, Polled, Fresh, Timed };
 
     Ref<Component> owner;
-    const Component* ownerKey = nullptr; // the owner's address, for the scheduler's index
     bool hasOwner = false;
     Routine root;
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
-    double waitElapsed = 0.0;
+    double waitBase = 0.0; // the scheduler's clock when a timed wait began counting
     double waitSeconds = 0.0;
     int waitFrame = 0;
     std::function<bool()> pred;
     std::weak_ptr<RoutineEntry> other;
+    unsigned long long seq = 0; // start order
+    Queue queue = Queue::None;
     bool running = false;
     bool done = false;
     bool stopRequested = false;
+    // The owner's list of its live routines, so stopping them touches nothing else.
+    Component* linkedOwner = nullptr;
+    RoutineEntry* ownerPrev = nullptr;
+    RoutineEntry* ownerNext = nullptr;
 };
 
-// Keeps the scene's routines and resumes them once per frame, in start order.
+// Keeps the scene's routines and resumes them once per frame, in start order. Routines waiting for
+// time sit in a heap ordered by when they are due, so they cost nothing in the frames between;
+// waits that need a look every frame (next frame, conditions, other routines) are kept apart.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -154,19 +164,40 @@ public:
     void StopAllOf(const Component* owner);
     void StopAll();
     void Tick();
-    size_t Count() const { return m_entries.size(); }
+    // Routines that have not ended.
+    size_t Count() const { return m_entries.size() - m_done; }
 
     // The entry whose code is running right now (used by the awaiters).
     static RoutineEntry* Current();
+    // A component going away leaves its routines without an owner link.
+    static void ForgetOwner(RoutineEntry* head);
 
 private:
-    void Resume(const std::shared_ptr<RoutineEntry>& e);
+    using EntryPtr = std::shared_ptr<RoutineEntry>;
+    struct Timer {
+        double due;
+        EntryPtr entry;
+    };
+
+    void Resume(const EntryPtr& e);
+    void Park(const EntryPtr& e);
     void Finish(RoutineEntry& e);
     void Compact();
+    void CollectDue(std::vector<Timer>& heap, double clock, std::vector<EntryPtr>& due);
+    void DropDeadTimers();
 
-    std::vector<std::shared_ptr<RoutineEntry>> m_entries;
-    // The same entries by owner, so stopping one component's routines does not scan them all.
-    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineEntry>>> m_byOwner;
+    std::vector<EntryPtr> m_entries; // in start order; ended ones are dropped in batches
+    size_t m_done = 0;               // ended entries still in m_entries
+    std::vector<EntryPtr> m_polled;    // checked every frame, in start order
+    std::vector<EntryPtr> m_polledNew; // parked since the last tick, any order
+    std::vector<EntryPtr> m_fresh;     // timed waits that start counting in a later frame
+    std::vector<Timer> m_timers;       // game time
+    std::vector<Timer> m_realTimers;   // real time
+    size_t m_deadTimers = 0;           // ended entries still in the heaps
+    // The frame times summed over ticks; a wait is due once they have grown by its length.
+    double m_clock = 0.0;
+    double m_realClock = 0.0;
+    unsigned long long m_nextSeq = 0;
     int m_tickDepth = 0;
 };
 

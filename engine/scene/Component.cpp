@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Component::~Component() {
+    RoutineScheduler::ForgetOwner(m_routineHead);
+    InvokeQueue::ForgetOwner(m_invokeHead);
+}
+
 Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 
 Scene* Component::scene() const { return m_gameObject ? m_gameObject->scene() : nullptr; }

@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class Collider;
 class Scene;
+struct InvokeCall;
 
 // Behaviour attached to a scene object. The scene calls, in this order over an object's life:
 // Awake (when first active), OnEnable, Start (before its first Update), Update and LateUpdate every
@@ -21,7 +22,7 @@ class Scene;
 class Component : public Object {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
@@ -74,8 +75,13 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend RoutineEntry*& ComponentRoutineHead(Component& c);
+    friend InvokeCall*& ComponentInvokeHead(Component& c);
 
     GameObject* m_gameObject = nullptr;
+    // This component's live routines and pending delayed calls, linked through those entries.
+    RoutineEntry* m_routineHead = nullptr;
+    InvokeCall* m_invokeHead = nullptr;
     size_t m_sceneSlot = 0; // index in the scene's component list
     bool m_runsUpdate = true;
     bool m_runsLateUpdate = true;
@@ -92,4 +98,6 @@ private:
 
 namespace engine {
 template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+inline RoutineEntry*& ComponentRoutineHead(Component& c) { return c.m_routineHead; }
+inline InvokeCall*& ComponentInvokeHead(Component& c) { return c.m_invokeHead; }
 } // namespace engine

@@ -20,11 +20,12 @@ RectTransform* GameObject::rectTransform() const {
     return m_isUI ? static_cast<RectTransform*>(m_transform) : nullptr;
 }
 
-bool GameObject::ComputeActiveInHierarchy() const {
+void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = m_transform->parent();
-    m_activeCached = m_activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
-    m_activeEpoch = s_activeEpoch;
-    return m_activeCached;
+    const bool active = m_activeSelf && (!parent || parent->gameObject()->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) return;
+    m_activeInHierarchy = active;
+    for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 LayerField& LayerField::operator=(int value) {
@@ -43,7 +44,7 @@ void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
-    InvalidateActiveCaches();
+    RefreshActiveInHierarchy();
     m_scene->BumpStructure();
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive) return;

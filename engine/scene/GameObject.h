@@ -55,12 +55,8 @@ public:
     RectTransform* rectTransform() const; // null for a non-UI object
 
     bool activeSelf() const { return m_activeSelf; }
-    // Cached; every activation or parent change anywhere invalidates all caches at once, and each
-    // object then asks its parent's (cached) state again, so a frame pays once, not per query.
-    bool activeInHierarchy() const {
-        return m_activeEpoch == s_activeEpoch ? m_activeCached : ComputeActiveInHierarchy();
-    }
-    static void InvalidateActiveCaches() { ++s_activeEpoch; }
+    // Kept up to date by activation and re-parenting, which refresh only the subtree they change.
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool IsDestroyPending() const { return m_destroyPending; }
@@ -107,9 +103,11 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void RemoveComponent(Component* c);
-    bool ComputeActiveInHierarchy() const;
+    // Recomputes the cached active state of this object and, where it changed, of its subtree.
+    void RefreshActiveInHierarchy();
     friend class LayerField;
     void OnLayerChanged();
 
@@ -123,12 +121,10 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     mutable std::vector<Lookup> m_lookups;
     size_t m_sceneSlot = 0; // index in the scene's object list
-    mutable uint64_t m_activeEpoch = 0;
-    mutable bool m_activeCached = false;
+    bool m_activeInHierarchy = true;
     bool m_isUI = false;
     bool m_activeSelf = true;
     bool m_destroyPending = false;
-    static inline uint64_t s_activeEpoch = 1;
 };
 
 } // namespace engine

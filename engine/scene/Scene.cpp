@@ -55,6 +55,7 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool ui) {
     if (parent) {
         raw->m_transform->m_parent = parent;
         parent->m_children.push_back(raw->m_transform);
+        raw->RefreshActiveInHierarchy();
     } else {
         AddRoot(raw->m_transform);
     }

@@ -102,7 +102,6 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 void Transform::DetachFromParent() {
     MarkChanged();
-    GameObject::InvalidateActiveCaches();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
         m_parent = nullptr;
@@ -126,7 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->m_children.push_back(this);
     else if (Scene* s = scene())
         s->AddRoot(this);
-    GameObject::InvalidateActiveCaches();
+    obj->RefreshActiveInHierarchy();
     if (Scene* s = scene()) s->BumpStructure();
 
     if (worldPositionStays) {
