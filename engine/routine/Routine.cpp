@@ -85,7 +85,7 @@ namespace {
 constexpr double kWaitTolerance = 1e-5;
 
 bool LaterDue(const auto& a, const auto& b) {
-    return a.due > b.due || (a.due == b.due && a.entry->seq > b.entry->seq);
+    return a.due > b.due || (a.due == b.due && a.seq > b.seq);
 }
 
 bool EarlierStart(const std::shared_ptr<RoutineEntry>& a, const std::shared_ptr<RoutineEntry>& b) {
@@ -209,44 +209,92 @@ void RoutineScheduler::StopAll() {
         m_polled.clear();
         m_polledNew.clear();
         m_fresh.clear();
-        m_timers.clear();
-        m_realTimers.clear();
+        m_timers.Clear();
+        m_realTimers.Clear();
         m_deadTimers = 0;
         Compact();
     }
 }
 
-void RoutineScheduler::CollectDue(std::vector<Timer>& heap, double clock, std::vector<EntryPtr>& due) {
-    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
-    // The heap key is rounded; the exact test below is the one a summed wait would make.
-    while (!heap.empty() && heap.front().due <= clock + kWaitTolerance + 1e-9) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        Timer t = std::move(heap.back());
-        heap.pop_back();
+const RoutineScheduler::Timer& RoutineScheduler::TimerQueue::Top() const {
+    return TopIsRun() ? m_run[m_head] : m_heap.front();
+}
+
+bool RoutineScheduler::TimerQueue::TopIsRun() const {
+    if (m_head == m_run.size()) return false;
+    return m_heap.empty() || !LaterDue(m_run[m_head], m_heap.front());
+}
+
+void RoutineScheduler::TimerQueue::Push(Timer t) {
+    if (m_head == m_run.size()) {
+        m_run.clear();
+        m_head = 0;
+    }
+    if (m_run.empty() || !LaterDue(m_run.back(), t)) {
+        m_run.push_back(std::move(t));
+        return;
+    }
+    m_heap.push_back(std::move(t));
+    std::push_heap(m_heap.begin(), m_heap.end(), [](const Timer& a, const Timer& b) { return LaterDue(a, b); });
+}
+
+RoutineScheduler::Timer RoutineScheduler::TimerQueue::Pop() {
+    if (TopIsRun()) {
+        Timer t = std::move(m_run[m_head++]);
+        if (m_head == m_run.size()) {
+            m_run.clear();
+            m_head = 0;
+        } else if (m_head > 256 && m_head * 2 > m_run.size()) {
+            m_run.erase(m_run.begin(), m_run.begin() + static_cast<std::ptrdiff_t>(m_head));
+            m_head = 0;
+        }
+        return t;
+    }
+    std::pop_heap(m_heap.begin(), m_heap.end(), [](const Timer& a, const Timer& b) { return LaterDue(a, b); });
+    Timer t = std::move(m_heap.back());
+    m_heap.pop_back();
+    return t;
+}
+
+void RoutineScheduler::TimerQueue::DropDone() {
+    const auto done = [](const Timer& t) { return t.entry->done; };
+    m_run.erase(m_run.begin(), m_run.begin() + static_cast<std::ptrdiff_t>(m_head));
+    m_head = 0;
+    std::erase_if(m_run, done);
+    std::erase_if(m_heap, done);
+    std::make_heap(m_heap.begin(), m_heap.end(), [](const Timer& a, const Timer& b) { return LaterDue(a, b); });
+}
+
+void RoutineScheduler::TimerQueue::Clear() {
+    m_run.clear();
+    m_head = 0;
+    m_heap.clear();
+}
+
+void RoutineScheduler::CollectDue(TimerQueue& timers, double clock, std::vector<EntryPtr>& due) {
+    // The key is rounded; the exact test below is the one a summed wait would make.
+    std::vector<Timer> notYet;
+    while (!timers.Empty() && timers.Top().due <= clock + kWaitTolerance + 1e-9) {
+        Timer t = timers.Pop();
         RoutineEntry& e = *t.entry;
         if (e.done) {
             --m_deadTimers;
             continue;
         }
         if (clock - e.waitBase + kWaitTolerance < e.waitSeconds) {
-            // Not quite: the rounded key came out early. Back with a key just past this clock.
-            t.due = clock + kWaitTolerance + 2e-9;
-            heap.push_back(std::move(t));
-            std::push_heap(heap.begin(), heap.end(), later);
+            notYet.push_back(std::move(t));
             continue;
         }
         e.queue = RoutineEntry::Queue::None;
         due.push_back(std::move(t.entry));
     }
+    for (auto& t : notYet) timers.Push(std::move(t));
 }
 
 void RoutineScheduler::DropDeadTimers() {
-    if (m_deadTimers <= 64 || m_deadTimers * 2 <= m_timers.size() + m_realTimers.size()) return;
-    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
-    for (auto* heap : {&m_timers, &m_realTimers}) {
-        std::erase_if(*heap, [](const Timer& t) { return t.entry->done; });
-        std::make_heap(heap->begin(), heap->end(), later);
-    }
+    if (m_deadTimers <= 64 || m_deadTimers * 2 <= m_timers.Size() + m_realTimers.Size()) return;
+    m_timers.DropDone();
+    m_realTimers.DropDone();
     m_deadTimers = 0;
 }
 
@@ -264,16 +312,13 @@ void RoutineScheduler::Tick() {
     m_realClock += Time::unscaledDeltaTime;
 
     // A timed wait counts the frame times of the frames after the one it began in.
-    const auto later = [](const Timer& a, const Timer& b) { return LaterDue(a, b); };
     std::erase_if(m_fresh, [&](const EntryPtr& e) {
         if (e->done || e->queue != RoutineEntry::Queue::Fresh) return true;
         if (Time::frameCount <= e->waitFrame) return false;
         const bool real = e->wait == RoutineEntry::WaitKind::Realtime;
         e->waitBase = real ? realBefore : clockBefore;
         e->queue = RoutineEntry::Queue::Timed;
-        auto& heap = real ? m_realTimers : m_timers;
-        heap.push_back({e->waitBase + e->waitSeconds, e});
-        std::push_heap(heap.begin(), heap.end(), later);
+        (real ? m_realTimers : m_timers).Push({e->waitBase + e->waitSeconds, e->seq, e});
         return true;
     });
 
@@ -282,8 +327,9 @@ void RoutineScheduler::Tick() {
     CollectDue(m_timers, m_clock, due);
     CollectDue(m_realTimers, m_realClock, due);
     DropDeadTimers();
-    std::sort(due.begin(), due.end(), EarlierStart);
-    std::sort(m_polledNew.begin(), m_polledNew.end(), EarlierStart);
+    if (!std::is_sorted(due.begin(), due.end(), EarlierStart)) std::sort(due.begin(), due.end(), EarlierStart);
+    if (!std::is_sorted(m_polledNew.begin(), m_polledNew.end(), EarlierStart))
+        std::sort(m_polledNew.begin(), m_polledNew.end(), EarlierStart);
     std::vector<EntryPtr> polled;
     polled.swap(m_polled);
     std::vector<EntryPtr> merged;

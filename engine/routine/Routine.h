@@ -176,14 +176,33 @@ private:
     using EntryPtr = std::shared_ptr<RoutineEntry>;
     struct Timer {
         double due;
+        unsigned long long seq; // ties broken without reaching into the entry
         EntryPtr entry;
+    };
+    // Earliest first. Waits of one length started in order come due in order, so they go on a
+    // sorted run at O(1); only the ones that arrive out of order pay for the heap.
+    class TimerQueue {
+    public:
+        bool Empty() const { return m_head == m_run.size() && m_heap.empty(); }
+        size_t Size() const { return m_run.size() - m_head + m_heap.size(); }
+        const Timer& Top() const;
+        void Push(Timer t);
+        Timer Pop();
+        void DropDone();
+        void Clear();
+
+    private:
+        bool TopIsRun() const;
+        std::vector<Timer> m_run;
+        size_t m_head = 0;
+        std::vector<Timer> m_heap;
     };
 
     void Resume(const EntryPtr& e);
     void Park(const EntryPtr& e);
     void Finish(RoutineEntry& e);
     void Compact();
-    void CollectDue(std::vector<Timer>& heap, double clock, std::vector<EntryPtr>& due);
+    void CollectDue(TimerQueue& timers, double clock, std::vector<EntryPtr>& due);
     void DropDeadTimers();
 
     std::vector<EntryPtr> m_entries; // in start order; ended ones are dropped in batches
@@ -191,8 +210,8 @@ private:
     std::vector<EntryPtr> m_polled;    // checked every frame, in start order
     std::vector<EntryPtr> m_polledNew; // parked since the last tick, any order
     std::vector<EntryPtr> m_fresh;     // timed waits that start counting in a later frame
-    std::vector<Timer> m_timers;       // game time
-    std::vector<Timer> m_realTimers;   // real time
+    TimerQueue m_timers;               // game time
+    TimerQueue m_realTimers;           // real time
     size_t m_deadTimers = 0;           // ended entries still in the heaps
     // The frame times summed over ticks; a wait is due once they have grown by its length.
     double m_clock = 0.0;

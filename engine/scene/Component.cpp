@@ -11,10 +11,6 @@ Component::~Component() {
     InvokeQueue::ForgetOwner(m_invokeHead);
 }
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
-
-Scene* Component::scene() const { return m_gameObject ? m_gameObject->scene() : nullptr; }
-
 bool Component::isActiveAndEnabled() const {
     return m_enabled && !m_destroyed && m_gameObject && m_gameObject->activeInHierarchy();
 }

@@ -25,8 +25,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return m_gameObject; }
-    Transform* transform() const;
-    Scene* scene() const;
+    inline Transform* transform() const;
+    inline Scene* scene() const;
 
     bool enabled() const { return m_enabled; }
     // Whether the scene calls this component's Update / LateUpdate (false for types without one).
@@ -98,6 +98,8 @@ private:
 
 namespace engine {
 template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+inline Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
+inline Scene* Component::scene() const { return m_gameObject ? m_gameObject->scene() : nullptr; }
 inline RoutineEntry*& ComponentRoutineHead(Component& c) { return c.m_routineHead; }
 inline InvokeCall*& ComponentInvokeHead(Component& c) { return c.m_invokeHead; }
 } // namespace engine

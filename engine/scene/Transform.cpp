@@ -33,9 +33,14 @@ void Transform::QueueMove() {
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
+    // A turn about one or two axes is the common case (a heading); a zero angle contributes the
+    // identity exactly, so leaving it out changes no result.
     const glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    glm::quat q(1, 0, 0, 0);
+    if (r.y != 0.0f) q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    if (r.x != 0.0f) q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    if (r.z != 0.0f) q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
