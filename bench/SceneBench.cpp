@@ -54,10 +54,10 @@ struct EmptyScene {
 };
 
 // 20 spawned and the 20 oldest destroyed every second frame, among `range(0)` living objects (each
-// with a routine and a repeating delayed call). Timed: the spawns, the destroys and the end of the
-// frame where they take effect; the two frames between are stepped untimed, since what every
-// living object costs a frame is FrameBench's.
-void BM_SpawnDestroyChurn(benchmark::State& state) {
+// with a routine and a repeating delayed call). With `timeFrames` off only the spawns, the destroys
+// and the end of the frame where they take effect are timed; the two frames between are stepped
+// untimed, since what every living object costs a frame is FrameBench's.
+void RunChurn(benchmark::State& state, bool timeFrames) {
     EmptyScene b;
     Scene& s = b.host.scene();
     std::deque<GameObject*> alive;
@@ -71,6 +71,10 @@ void BM_SpawnDestroyChurn(benchmark::State& state) {
             Destroy(alive.front());
             alive.pop_front();
             alive.push_back(Spawn(s, next++));
+        }
+        if (timeFrames) {
+            b.host.Step(2);
+            continue;
         }
         s.EndOfFrame();
         state.PauseTiming();
@@ -79,27 +83,12 @@ void BM_SpawnDestroyChurn(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(s.ObjectCount());
 }
+
+void BM_SpawnDestroyChurn(benchmark::State& state) { RunChurn(state, false); }
 BENCHMARK(BM_SpawnDestroyChurn)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same churn with the two frames timed too: what a frame of such a scene costs in all.
-void BM_SpawnDestroyChurnFrames(benchmark::State& state) {
-    EmptyScene b;
-    Scene& s = b.host.scene();
-    std::deque<GameObject*> alive;
-    const int population = static_cast<int>(state.range(0));
-    for (int i = 0; i < population; ++i)
-        alive.push_back(Spawn(s, i));
-    b.host.Step(2);
-    int next = population;
-    for (auto _ : state) {
-        for (int i = 0; i < 20; ++i) {
-            Destroy(alive.front());
-            alive.pop_front();
-            alive.push_back(Spawn(s, next++));
-        }
-        b.host.Step(2);
-    }
-}
+void BM_SpawnDestroyChurnFrames(benchmark::State& state) { RunChurn(state, true); }
 BENCHMARK(BM_SpawnDestroyChurnFrames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A scene of `range(0)` bodies in triggers (plus their routines) built and torn down.
