@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/headless/HeadlessHost.h"
@@ -190,6 +191,119 @@ TEST_F(RoutineTest, AnExceptionInARoutineReachesTheFrameAndLeavesTheSchedulerUsa
         Frame(0.1f);
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(scene->Routines().Count(), 0u) << "finished routines are cleaned up";
+}
+
+} // namespace
+
+namespace {
+
+Routine LogAfter(std::vector<int>& log, int id, float seconds) {
+    co_await Wait(seconds);
+    log.push_back(id);
+}
+
+Routine LogNextFrame(std::vector<int>& log, int id) {
+    co_await NextFrame();
+    log.push_back(id);
+}
+
+Routine LogAfterRealtime(std::vector<int>& log, int id, float seconds) {
+    co_await WaitRealtime(seconds);
+    log.push_back(id);
+}
+
+// Routines that come due in one frame resume in the order they were started, whatever kind of
+// wait they were in and however early each came due.
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrder) {
+    auto* c = scene->CreateGameObject("a")->AddComponent<Host>();
+    std::vector<int> log;
+    c->StartCoroutine(LogAfter(log, 1, 0.2f));   // due at frame 2
+    c->StartCoroutine(LogAfter(log, 2, 0.05f));  // due at frame 1
+    Frame(0.1f);
+    EXPECT_EQ(log, std::vector<int>{2});
+    c->StartCoroutine(LogNextFrame(log, 3));    // due at frame 2
+    c->StartCoroutine(LogAfter(log, 4, 0.1f));   // started later with a shorter wait, due at frame 2
+    c->StartCoroutine(LogAfterRealtime(log, 5, 0.1f));
+    Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 3, 4, 5}));
+    EXPECT_EQ(scene->Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, RealtimeWaitsIgnoreTheTimeScaleAndGameWaitsFreezeAtZero) {
+    auto* c = scene->CreateGameObject("a")->AddComponent<Host>();
+    std::vector<int> log;
+    c->StartCoroutine(LogAfter(log, 1, 0.25f));
+    c->StartCoroutine(LogAfterRealtime(log, 2, 0.25f));
+    Time::timeScale = 0.0f;
+    for (int i = 0; i < 3; ++i)
+        Frame(0.1f);
+    EXPECT_EQ(log, std::vector<int>{2});
+    Time::timeScale = 1.0f;
+    Frame(0.1f);
+    EXPECT_EQ(log.size(), 1u) << "the frozen frames did not count";
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{2, 1}));
+}
+
+// Many waiting routines stopped before they come due are let go, and the ones left still run.
+TEST_F(RoutineTest, StoppedWaitingRoutinesAreLetGoAndTheRestRunOn) {
+    auto* c = scene->CreateGameObject("a")->AddComponent<Host>();
+    std::vector<int> log;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i)
+        handles.push_back(c->StartCoroutine(LogAfter(log, i, 10.0f + static_cast<float>(i % 7))));
+    auto* keeper = scene->CreateGameObject("b")->AddComponent<Host>();
+    keeper->StartCoroutine(LogAfter(log, 1000, 0.3f));
+    Frame(0.1f);
+    for (auto& h : handles)
+        c->StopCoroutine(h);
+    EXPECT_EQ(scene->Routines().Count(), 1u);
+    for (int i = 0; i < 3; ++i)
+        Frame(0.1f);
+    EXPECT_EQ(log, std::vector<int>{1000});
+    for (auto& h : handles)
+        EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, RepeatingCallsKeepTheirRateAndOrderAndStopWithTheirOwner) {
+    auto* a = scene->CreateGameObject("a")->AddComponent<Host>();
+    auto* bObj = scene->CreateGameObject("b");
+    auto* b = bObj->AddComponent<Host>();
+    std::vector<std::string> log;
+    b->InvokeRepeating("b", 0.1f, 0.2f, [&] { log.push_back("b"); });
+    a->InvokeRepeating("a", 0.1f, 0.1f, [&] { log.push_back("a"); });
+    int selfCancels = 0;
+    a->InvokeRepeating("once", 0.1f, 0.1f, [&] {
+        ++selfCancels;
+        a->CancelInvoke("once");
+    });
+    for (int i = 0; i < 3; ++i)
+        Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "a", "b", "a"})) << "added order within a frame";
+    EXPECT_EQ(selfCancels, 1);
+    EXPECT_FALSE(a->IsInvoking("once"));
+    scene->Destroy(bObj);
+    Frame(0.1f);
+    log.clear();
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(scene->Invokes().Count(), 1u);
+}
+
+TEST_F(RoutineTest, ACallThatThrowsReachesTheFrameAndTheOthersRunOn) {
+    auto* c = scene->CreateGameObject("a")->AddComponent<Host>();
+    int later = 0;
+    c->Invoke("boom", 0.1f, [] { throw std::runtime_error("boom"); });
+    c->InvokeRepeating("later", 0.1f, 0.1f, [&] { ++later; });
+    EXPECT_THROW(Frame(0.1f), std::runtime_error);
+    Frame(0.1f);
+    EXPECT_EQ(later, 1) << "the call the throw cut off runs in the next frame";
+    Frame(0.1f);
+    EXPECT_EQ(later, 2);
+    EXPECT_TRUE(c->IsInvoking("later"));
+    EXPECT_FALSE(c->IsInvoking("boom"));
 }
 
 } // namespace

@@ -137,6 +137,13 @@ TEST_F(SceneChurnTest, CachedActiveStateFollowsEveryChange) {
         EXPECT_EQ(leaf->activeInHierarchy(), s.leafActive);
         EXPECT_EQ(root->activeInHierarchy(), root->activeSelf());
     }
+    // Made under the hidden object, then shown with it, two levels down.
+    GameObject* late = scene().CreateGameObject("Late", mid->transform());
+    GameObject* below = scene().CreateGameObject("Below", late->transform());
+    EXPECT_FALSE(below->activeInHierarchy());
+    mid->SetActive(true);
+    EXPECT_TRUE(late->activeInHierarchy());
+    EXPECT_TRUE(below->activeInHierarchy());
 }
 
 } // namespace
