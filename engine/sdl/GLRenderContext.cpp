@@ -42,11 +42,14 @@ GLRenderContext::~GLRenderContext() {
 }
 
 bool GLRenderContext::Init(std::string& error) {
-    if (!world.Build("world", shaders::kWorldVertex, shaders::kWorldFragment, error)) return false;
-    // A shader that may discard keeps a software rasterizer from testing depth before shading,
-    // so draws that never cut pixels use a build without it.
-    const std::string solid = shaders::WithDefine(shaders::kWorldFragment, "NO_DISCARD");
-    if (!worldSolid.Build("world solid", shaders::kWorldVertex, solid.c_str(), error)) return false;
+    // A shader that may discard keeps a software rasterizer from testing depth before shading, and
+    // a texture fetch is dear there too: draws that need neither get builds without them.
+    for (unsigned v = 0; v < 4; ++v) {
+        const std::string fragment = shaders::WithDefines(
+            shaders::kWorldFragment, {(v & kWorldCuts) ? "WORLD_CUTS" : "NO_DISCARD",
+                                      (v & kWorldTextured) ? "WORLD_TEXTURED" : "NO_TEXTURE"});
+        if (!world[v].Build("world", shaders::kWorldVertex, fragment.c_str(), error)) return false;
+    }
     if (!sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!ui.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
     particleTexture = MakeSoftDisc(64);

@@ -12,9 +12,14 @@
 
 namespace engine::sdl {
 
+enum WorldVariant : unsigned {
+    kWorldCuts = 1,     // may discard (screen-door dither, alpha cut)
+    kWorldTextured = 2, // samples the draw's texture
+};
+
 struct GLRenderContext {
-    GLProgram world;
-    GLProgram worldSolid; // the world program without discard
+    // The world program in four builds, indexed by WorldVariant bits.
+    GLProgram world[4];
     GLProgram sky;
     GLProgram ui;
     GLMeshCache meshes;

@@ -52,7 +52,11 @@ float Bayer4(vec2 p) {
 }
 
 void main() {
+#ifdef NO_TEXTURE
+    vec4 c = uColor * vColor;
+#else
     vec4 c = texture(uTex, vUv) * uColor * vColor;
+#endif
 #ifndef NO_DISCARD
     if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy)) discard;
     if (c.a <= uAlphaClip) discard;
@@ -124,10 +128,12 @@ void main() {
 }
 )";
 
-std::string WithDefine(const char* source, const char* name) {
+std::string WithDefines(const char* source, std::initializer_list<const char*> names) {
+    std::string defines;
+    for (const char* n : names)
+        defines += std::string("#define ") + n + "\n";
     std::string s(source);
-    const size_t afterVersion = s.find('\n') + 1; // #define may not come before #version
-    s.insert(afterVersion, std::string("#define ") + name + "\n");
+    s.insert(s.find('\n') + 1, defines); // #define may not come before #version
     return s;
 }
 

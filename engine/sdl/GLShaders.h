@@ -1,5 +1,6 @@
 #pragma once
 // GLSL 330 sources of the renderer's programs.
+#include <initializer_list>
 #include <string>
 
 namespace engine::sdl::shaders {
@@ -14,7 +15,7 @@ extern const char* const kSkyFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
-// A source with a #define added after its #version line, to build a variant of one program.
-std::string WithDefine(const char* source, const char* name);
+// A source with #defines added after its #version line, to build a variant of one program.
+std::string WithDefines(const char* source, std::initializer_list<const char*> names);
 
 } // namespace engine::sdl::shaders

@@ -84,21 +84,23 @@ GLWorldPass::Look GLWorldPass::LookOf(const Material* m, bool defaultLit) {
 }
 
 GLProgram& GLWorldPass::Program() {
-    return m_solid ? m_ctx.worldSolid : m_ctx.world;
+    return m_ctx.world[m_variant];
 }
 
 void GLWorldPass::ForBothPrograms(const std::function<void(GLProgram&)>& set) {
-    for (GLProgram* p : {&m_ctx.world, &m_ctx.worldSolid}) {
-        p->Use(); // uniforms go to the program in use
-        set(*p);
+    for (GLProgram& p : m_ctx.world) {
+        p.Use(); // uniforms go to the program in use
+        set(p);
     }
     Program().Use();
 }
 
 void GLWorldPass::ApplyLook(const Look& look) {
-    const bool solid = look.dither < 0.0f && look.alphaClip < 0.0f;
-    if (solid != m_solid) {
-        m_solid = solid;
+    unsigned variant = 0;
+    if (look.dither >= 0.0f || look.alphaClip >= 0.0f) variant |= kWorldCuts;
+    if (look.texture != m_ctx.textures.White()) variant |= kWorldTextured;
+    if (variant != m_variant) {
+        m_variant = variant;
         Program().Use();
     }
     GLProgram& p = Program();
@@ -194,7 +196,7 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
         break;
     }
 
-    m_solid = true;
+    m_variant = 0;
     ForBothPrograms([&](GLProgram& p) {
         p.Set("uTex", 0);
         p.Set("uView", m_view);

@@ -66,9 +66,10 @@ private:
         const void* item = nullptr;
     };
 
-    // The world program a look needs: the build without discard unless it dithers or cuts.
+    // The world program the last look needed: discard only if it dithers or cuts, and a texture
+    // fetch only if it has a texture.
     GLProgram& Program();
-    // Uniforms both world programs share; leaves the current one in use.
+    // Uniforms every world program shares; leaves the current one in use.
     void ForBothPrograms(const std::function<void(GLProgram&)>& set);
     Look LookOf(const Material* m, bool defaultLit);
     void ApplyLook(const Look& look);
@@ -81,7 +82,7 @@ private:
     bool Visible(const glm::vec3& lo, const glm::vec3& hi) const;
 
     GLRenderContext& m_ctx;
-    bool m_solid = true; // which world program is in use
+    unsigned m_variant = 0; // which world program is in use
     glm::mat4 m_view{1.0f};
     glm::mat4 m_viewProj{1.0f};
     glm::vec3 m_cameraPos{0.0f};
