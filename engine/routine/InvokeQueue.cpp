@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/routine/OwnerList.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
@@ -18,14 +19,7 @@ bool LaterDue(const std::unique_ptr<InvokeCall>& a, const std::unique_ptr<Invoke
 }
 
 void Unlink(InvokeCall& c) {
-    if (!c.linkedOwner) return;
-    if (c.ownerPrev)
-        c.ownerPrev->ownerNext = c.ownerNext;
-    else
-        ComponentInvokeHead(*c.linkedOwner) = c.ownerNext;
-    if (c.ownerNext) c.ownerNext->ownerPrev = c.ownerPrev;
-    c.linkedOwner = nullptr;
-    c.ownerPrev = c.ownerNext = nullptr;
+    UnlinkFromOwner(c, ComponentInvokeHead);
 }
 } // namespace
 
@@ -47,13 +41,7 @@ void InvokeQueue::Add(Component* owner, std::string name, float delay, float rep
         InvokeCall{Ref<Component>(owner), std::move(name), delay, repeatRate, Time::frameCount, std::move(fn)});
     c->seq = m_nextSeq++;
     c->queue = this;
-    if (owner) {
-        InvokeCall*& head = ComponentInvokeHead(*owner);
-        c->linkedOwner = owner;
-        c->ownerNext = head;
-        if (head) head->ownerPrev = c.get();
-        head = c.get();
-    }
+    if (owner) LinkToOwner(*c, *owner, ComponentInvokeHead);
     ++m_live;
     m_fresh.push_back(std::move(c));
 }

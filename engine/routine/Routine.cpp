@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/routine/OwnerList.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
@@ -93,14 +94,7 @@ bool EarlierStart(const std::shared_ptr<RoutineEntry>& a, const std::shared_ptr<
 }
 
 void Unlink(RoutineEntry& e) {
-    if (!e.linkedOwner) return;
-    if (e.ownerPrev)
-        e.ownerPrev->ownerNext = e.ownerNext;
-    else
-        ComponentRoutineHead(*e.linkedOwner) = e.ownerNext;
-    if (e.ownerNext) e.ownerNext->ownerPrev = e.ownerPrev;
-    e.linkedOwner = nullptr;
-    e.ownerPrev = e.ownerNext = nullptr;
+    UnlinkFromOwner(e, ComponentRoutineHead);
 }
 } // namespace
 
@@ -121,13 +115,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     e->seq = m_nextSeq++;
     e->leaf = routine.handle();
     e->root = std::move(routine);
-    if (owner) {
-        RoutineEntry*& head = ComponentRoutineHead(*owner);
-        e->linkedOwner = owner;
-        e->ownerNext = head;
-        if (head) head->ownerPrev = e.get();
-        head = e.get();
-    }
+    if (owner) LinkToOwner(*e, *owner, ComponentRoutineHead);
     m_entries.push_back(e);
     Resume(e);
     return RoutineHandle(e);
