@@ -13,7 +13,7 @@
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/EnemyAI.h"
-#include "game/characters/EnemySpecial.h"
+#include "game/characters/EnemyAttackDressing.h"
 #include "game/core/records/Weapon.h"
 #include "game/core/ui/FollowUI.h"
 #include "game/core/ui/GageCtrl.h"

@@ -7,7 +7,7 @@
 
 #include "content/enemies/Quadruped.h"
 #include "game/characters/EnemyAI.h"
-#include "game/characters/EnemySpecial.h"
+#include "game/characters/EnemyAttackDressing.h"
 
 namespace content {
 

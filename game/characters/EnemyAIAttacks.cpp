@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/EnemyAI.h"
-#include "game/characters/EnemySpecial.h"
+#include "game/characters/EnemyAttackDressing.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/effects/EffectManager.h"
 #include "game/core/records/Weapon.h"

@@ -164,7 +164,7 @@ TEST(EnemyAttack, AHitDuringTheLungeEndsItAtOnce) {
     EXPECT_GT(ai->transform()->position().z, before.z - 0.05f);
 }
 
-TEST(EnemyAttack, WithoutEnemySpecialTheAttacksRunWithoutEffectOrSound) {
+TEST(EnemyAttack, WithoutAttackDressingTheAttacksRunWithoutEffectOrSound) {
     BeastWorld w;
     // The crocodile's template has no attack dressing.
     EnemyAI* ai = w.SpawnStill(T::CROCDILE, glm::vec3(0.0f, 0.0f, 30.0f));

@@ -1,6 +1,7 @@
 #pragma once
 // Per-template attack dressing of an enemy: the effect, its offsets, the camera shake and the sound.
-// Editor data only; the attacks read it and skip all of it on a template that has none.
+// Editor data only; the attacks read it and skip all of it on a template that has none. The
+// templates know the component as EnemySpecial.
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
