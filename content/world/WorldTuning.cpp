@@ -96,7 +96,9 @@ const IslandLookTuning kIslandLook = {
     .gatePost = {0.78f, 0.28f, 0.18f, 1.0f},
     .centerMark = {0.70f, 0.68f, 0.62f, 1.0f},
     .shoreDrop = 0.9f,
-    .seabedDrop = 4.0f,
+    // Wading depth: below the height where the sea tires the player (-1), yet shallow enough that
+    // the opaque sea plane at -0.5 covers only their legs.
+    .seabedDrop = 1.5f,
     .gateBox = 6.0f,
     .housePos = {-9.0f, 0.0f, 7.0f},
 };

@@ -15,6 +15,7 @@
 #include "game/screens/OpeningScene.h"
 #include "game/world/Island.h"
 #include "game/world/IslandManager.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -118,6 +119,43 @@ TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasVie
         glm::distance(glm::vec2(stopped.x, stopped.z), glm::vec2(player->position().x, player->position().z)),
         1e-3f)
         << "the player stops with the stick";
+}
+
+// Between islands the player wades: low enough for the sea to tire them, high enough that the
+// opaque sea plane does not swallow them.
+TEST(PlayerScenario, WadesThroughTheSeaTiredButStillInSight) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    Island* home = hub->m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
+    ASSERT_TRUE(home);
+    engine::GameObject* sea = run.host.Find("Sea");
+    ASSERT_TRUE(sea);
+    const float seaHeight = sea->transform()->position().y;
+    CharaBase* body = hub->GetPlayer();
+    engine::Transform* player = hub->Player->transform();
+    player->SetPosition(home->GetPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+    run.host.StepSeconds(1.0f);
+
+    // South, toward the next island across the water.
+    run.PushStick(0, glm::vec2(250.0f, 400.0f), glm::vec2(0.0f, -160.0f));
+    ASSERT_TRUE(run.host.RunUntil([&] { return !home->IsInLand(player->position()); }, 600));
+    int seaFrames = 0;
+    float lowestTop = 1e9f;
+    for (int i = 0; i < 200 && seaFrames < 50; ++i) {
+        run.host.Step();
+        if (player->position().y >= body->POS_Y_SEA_DAMAGE) continue;
+        ++seaFrames;
+        float top = -1e9f;
+        for (engine::Renderer* r : hub->Player->GetComponentsInChildren<engine::Renderer>())
+            top = std::max(top, r->bounds().max().y);
+        lowestTop = std::min(lowestTop, top);
+    }
+    run.Release(0);
+    ASSERT_EQ(seaFrames, 50) << "the walk never went into the sea";
+    EXPECT_GT(lowestTop, seaHeight + 0.5f) << "the upper body stays above the water";
+    EXPECT_GT(body->GetCharaStatus()->TRD, 0.0f) << "the sea tires";
+    EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::WATER);
 }
 
 } // namespace
