@@ -2,6 +2,10 @@
 
 namespace engine::sdl::shaders {
 
+// Lambert and ambient light are worked out per vertex: the game's meshes are flat-shaded or
+// vertex-coloured, so the normal is the same across a face and nothing is lost, while a software
+// rasterizer pays for every instruction and every interpolated value per pixel. The fog factor is
+// linear in position, so its unclamped value interpolates exactly and is clamped per pixel.
 const char* const kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -12,34 +16,45 @@ uniform mat4 uView;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uUvTransform; // scale xy, offset zw
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDepth;
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    gl_Position = uViewProj * world;
-    vNormal = uNormalMat * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    vDepth = abs((uView * world).z);
-}
-)";
-
-const char* const kWorldFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDepth;
-uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uLightDir;   // the direction the light travels
 uniform vec3 uLightColor; // colour x intensity
 uniform vec3 uAmbient;
 uniform bool uFog;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;   // start, end
+#ifndef NO_TEXTURE
+out vec2 vUv;
+#endif
+out vec4 vColor;
+out float vFog; // 1: no fog; clamped per pixel
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+#ifndef NO_TEXTURE
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+    vec4 c = uColor * aColor;
+    // Lit draws are culled, so only front faces reach the screen.
+    if (uLit) {
+        vec3 n = normalize(uNormalMat * aNormal);
+        c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    }
+    vColor = c;
+    vFog = 1.0;
+    if (uFog)
+        vFog = (uFogRange.y - abs((uView * world).z)) / max(uFogRange.y - uFogRange.x, 0.0001);
+}
+)";
+
+const char* const kWorldFragment = R"(#version 330 core
+#ifndef NO_TEXTURE
+in vec2 vUv;
+uniform sampler2D uTex;
+#endif
+in vec4 vColor;
+in float vFog;
+uniform vec3 uFogColor;
 uniform float uDither;    // < 0: off; else the share of pixels kept
 uniform float uAlphaClip; // fragments at or below this alpha are dropped
 out vec4 fragColor;
@@ -53,25 +68,15 @@ float Bayer4(vec2 p) {
 
 void main() {
 #ifdef NO_TEXTURE
-    vec4 c = uColor * vColor;
+    vec4 c = vColor;
 #else
-    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    vec4 c = texture(uTex, vUv) * vColor;
 #endif
 #ifndef NO_DISCARD
     if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy)) discard;
     if (c.a <= uAlphaClip) discard;
 #endif
-    if (uLit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, -uLightDir), 0.0);
-        c.rgb *= uAmbient + uLightColor * diffuse;
-    }
-    if (uFog) {
-        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-        c.rgb = mix(uFogColor, c.rgb, f);
-    }
-    fragColor = c;
+    fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);
 }
 )";
 
