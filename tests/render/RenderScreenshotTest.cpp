@@ -235,6 +235,45 @@ TEST_F(RenderScreenshot, UploadsMidCanvasKeepQueuedQuadsTextures) {
     }
 }
 
+// One quad per world shader build (texture or not, dithered or not), the light on boards turned to
+// and from it, and fog: each shows on the pixels the board's layout gives (see MaterialBoardScene.h).
+TEST_F(RenderScreenshot, WorldShaderBuildsTextureDitherLightAndFog) {
+    const auto img = Play("MaterialBoard", 3, "", "750x1334");
+    ASSERT_EQ(img.width, 750);
+    ASSERT_EQ(img.height, 1334);
+    auto magenta = [](const glm::ivec3& c) { return c.r > 220 && c.b > 220 && c.g < 40; };
+    struct Expect {
+        const char* what;
+        Region region;
+        PixelTest test;
+        double low, high; // share of the region's pixels that pass
+    };
+    // A screen-door dither keeps half the pixels in full colour and shows black through the rest;
+    // a blend or a missing dither would colour them all.
+    const Expect checks[] = {
+        {"texture's red half", {60, 190, 120, 150}, IsRed, 0.95, 1.0},
+        {"texture's blue half", {210, 190, 120, 150}, IsBlue, 0.95, 1.0},
+        {"dithered texture's red half", {420, 190, 120, 150}, IsRed, 0.4, 0.6},
+        {"dithered texture's blue half", {570, 190, 120, 150}, IsBlue, 0.4, 0.6},
+        {"dithered texture lets black through", {420, 190, 270, 150}, IsDark, 0.4, 0.6},
+        {"dithered green", {60, 440, 270, 150}, IsGreen, 0.4, 0.6},
+        {"dithered green lets black through", {60, 440, 270, 150}, IsDark, 0.4, 0.6},
+        {"plain yellow", {420, 440, 270, 150}, IsYellow, 0.95, 1.0},
+        {"board facing the light is white", {150, 800, 90, 130}, IsWhite, 0.95, 1.0},
+        {"board beyond the fog takes the fog colour", {260, 1090, 230, 150}, magenta, 0.95, 1.0},
+    };
+    for (const auto& c : checks) {
+        const double share = Share(img, c.region, c.test);
+        EXPECT_GE(share, c.low) << c.what << ": " << Describe(MeanColor(img, c.region));
+        EXPECT_LE(share, c.high) << c.what << ": " << Describe(MeanColor(img, c.region));
+    }
+    // Turned away from the light, a board shows only the ambient share.
+    const glm::dvec3 lit = MeanColor(img, {150, 800, 90, 130});
+    const glm::dvec3 away = MeanColor(img, {510, 800, 90, 130});
+    EXPECT_GT(lit.g, away.g + 100.0) << "facing: " << Describe(lit) << ", away: " << Describe(away);
+    EXPECT_GT(away.g, 60.0) << "ambient light still reaches it: " << Describe(away);
+}
+
 // A run on the main scene with the first tutorial answered: the home island stands around the player,
 // who wakes on its beach: sand under the player's feet below the middle of the frame, grass and the
 // sea in view.
