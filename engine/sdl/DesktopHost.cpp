@@ -329,17 +329,25 @@ void DesktopHost::Present() {
     glViewport(0, 0, ds.x, ds.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     if (m_rendered) {
         const glm::ivec2 src = m_target->size();
         const Letterbox lb = Letterbox::Fit(ds.x, ds.y, src.x, src.y);
+        // Only the bars are cleared: the picture covers the rest, and a software rasterizer pays
+        // for every cleared pixel.
+        glEnable(GL_SCISSOR_TEST);
+        for (const glm::ivec4& bar : lb.GlBars(ds.x, ds.y)) {
+            glScissor(bar.x, bar.y, bar.z, bar.w);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target->id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const int x0 = lb.GlX(), y0 = lb.GlY(ds.y);
+        const glm::ivec4 r = lb.GlRect(ds.y);
         // 1:1 is a plain copy; only a real change of size is filtered.
-        glBlitFramebuffer(0, 0, src.x, src.y, x0, y0, x0 + static_cast<int>(lb.width + 0.5f),
-                          y0 + static_cast<int>(lb.height + 0.5f), GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(0, 0, src.x, src.y, r.x, r.y, r.x + r.z, r.y + r.w, GL_COLOR_BUFFER_BIT,
                           lb.scale == 1.0f ? GL_NEAREST : GL_LINEAR);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const auto& shot : m_pendingWindowShots) {
         std::string error;

@@ -45,8 +45,9 @@ bool GLRenderContext::Init(std::string& error) {
     // A shader that may discard keeps a software rasterizer from testing depth before shading, and
     // a texture fetch is dear there too: draws that need neither get builds without them.
     for (unsigned v = 0; v < 4; ++v) {
-        const std::initializer_list<const char*> defines = {
-            (v & kWorldCuts) ? "WORLD_CUTS" : "NO_DISCARD", (v & kWorldTextured) ? "WORLD_TEXTURED" : "NO_TEXTURE"};
+        const std::initializer_list<const char*> defines = {(v & kWorldCuts) ? "WORLD_CUTS" : "NO_DISCARD",
+                                                            (v & kWorldTextured) ? "WORLD_TEXTURED"
+                                                                                 : "NO_TEXTURE"};
         const std::string vertex = shaders::WithDefines(shaders::kWorldVertex, defines);
         const std::string fragment = shaders::WithDefines(shaders::kWorldFragment, defines);
         if (!world[v].Build("world", vertex.c_str(), fragment.c_str(), error)) return false;

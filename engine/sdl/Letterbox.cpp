@@ -37,6 +37,22 @@ glm::vec2 Letterbox::WindowToRender(const glm::vec2& window) const {
                       glm::vec2(static_cast<float>(renderWidth), static_cast<float>(renderHeight)));
 }
 
+std::vector<glm::ivec4> Letterbox::GlBars(int windowWidth, int windowHeight) const {
+    const glm::ivec4 r = GlRect(windowHeight);
+    // The picture clipped to the window, in case rounding pushed it a pixel past an edge.
+    const int x0 = std::clamp(r.x, 0, windowWidth), x1 = std::clamp(r.x + r.z, x0, windowWidth);
+    const int y0 = std::clamp(r.y, 0, windowHeight), y1 = std::clamp(r.y + r.w, y0, windowHeight);
+    std::vector<glm::ivec4> bars;
+    auto add = [&bars](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) bars.push_back({x, y, w, h});
+    };
+    add(0, 0, x0, windowHeight);                // left, full height
+    add(x1, 0, windowWidth - x1, windowHeight); // right, full height
+    add(x0, 0, x1 - x0, y0);                    // below, between them
+    add(x0, y1, x1 - x0, windowHeight - y1);    // above, between them
+    return bars;
+}
+
 bool Letterbox::Contains(const glm::vec2& window) const {
     return window.x >= x && window.y >= y && window.x <= x + width && window.y <= y + height;
 }

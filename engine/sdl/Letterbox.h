@@ -1,5 +1,7 @@
 #pragma once
 // Fits the portrait render target into the window with bars, and maps window points back to it.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 namespace engine::sdl {
@@ -23,6 +25,13 @@ struct Letterbox {
     int GlY(int windowHeight) const {
         return static_cast<int>(static_cast<float>(windowHeight) - y - height + 0.5f);
     }
+    // The picture's rectangle in whole window pixels for GL (x, y from the lower left, width, height).
+    glm::ivec4 GlRect(int windowHeight) const {
+        return {GlX(), GlY(windowHeight), static_cast<int>(width + 0.5f), static_cast<int>(height + 0.5f)};
+    }
+    // The window's pixels outside that rectangle, as up to four GL rectangles that do not overlap:
+    // only they need clearing when the picture is copied in.
+    std::vector<glm::ivec4> GlBars(int windowWidth, int windowHeight) const;
 };
 
 // The window size that fits the 750:1334 portrait frame into a display area (with a margin for panels).

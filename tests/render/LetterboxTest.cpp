@@ -1,4 +1,7 @@
 // Window points to render pixels, and the window fitted to the display.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/sdl/Letterbox.h"
@@ -42,6 +45,43 @@ TEST(Letterbox, AFrameThatFitsIsShownOneToOneOnWholePixels) {
         const glm::vec2 centre = lb.WindowToRender({lb.x + lb.width * 0.5f, lb.y + lb.height * 0.5f});
         EXPECT_NEAR(centre.x, c.renderWidth * 0.5f, 1e-3f);
         EXPECT_NEAR(centre.y, c.renderHeight * 0.5f, 1e-3f);
+    }
+}
+
+// Only the bars are cleared before the picture is copied in: together they must cover every window
+// pixel the picture leaves, once, and none of the picture's.
+TEST(Letterbox, BarsAndPictureTileTheWindow) {
+    struct Case {
+        const char* name;
+        int windowWidth, windowHeight, renderWidth, renderHeight;
+        size_t bars;
+    };
+    const Case cases[] = {
+        {"the native size leaves no bars", 750, 1334, 750, 1334, 0},
+        {"a run's render size leaves a pixel all round", 750, 1334, 748, 1332, 4},
+        {"a landscape window has bars left and right", 1600, 900, 750, 1334, 2},
+        {"a tall window has bars above and below", 375, 1000, 750, 1334, 2},
+        {"an odd margin", 753, 1340, 750, 1334, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Letterbox lb = Letterbox::Fit(c.windowWidth, c.windowHeight, c.renderWidth, c.renderHeight);
+        const std::vector<glm::ivec4> bars = lb.GlBars(c.windowWidth, c.windowHeight);
+        EXPECT_EQ(bars.size(), c.bars);
+        std::vector<int> covered(static_cast<size_t>(c.windowWidth) * c.windowHeight, 0);
+        auto paint = [&](const glm::ivec4& r) {
+            for (int y = std::max(0, r.y); y < std::min(c.windowHeight, r.y + r.w); ++y)
+                for (int x = std::max(0, r.x); x < std::min(c.windowWidth, r.x + r.z); ++x)
+                    ++covered[static_cast<size_t>(y) * c.windowWidth + x];
+        };
+        paint(lb.GlRect(c.windowHeight));
+        for (const glm::ivec4& b : bars) {
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.z <= c.windowWidth && b.y + b.w <= c.windowHeight)
+                << "a bar outside the window";
+            paint(b);
+        }
+        EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), static_cast<long>(covered.size()))
+            << "pixels left uncleared or cleared over the picture";
     }
 }
 
