@@ -97,7 +97,8 @@ void GLWorldPass::ForBothPrograms(const std::function<void(GLProgram&)>& set) {
 
 void GLWorldPass::ApplyLook(const Look& look) {
     unsigned variant = 0;
-    if (look.dither >= 0.0f || look.alphaClip >= 0.0f) variant |= kWorldCuts;
+    // A dither share of 1 keeps every pixel (an occluder the camera is not behind): no discard.
+    if ((look.dither >= 0.0f && look.dither < 1.0f) || look.alphaClip >= 0.0f) variant |= kWorldCuts;
     if (look.texture != m_ctx.textures.White()) variant |= kWorldTextured;
     if (variant != m_variant) {
         m_variant = variant;
