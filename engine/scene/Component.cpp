@@ -18,7 +18,10 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
-    if (Scene* s = scene()) s->BumpStructure();
+    if (Scene* s = scene()) {
+        s->BumpStructure();
+        s->RefreshSteps(this);
+    }
     if (!m_awoken || !m_gameObject->activeInHierarchy()) return;
     if (on)
         scene()->EnableComponent(this);

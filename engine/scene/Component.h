@@ -83,6 +83,8 @@ private:
     RoutineEntry* m_routineHead = nullptr;
     InvokeCall* m_invokeHead = nullptr;
     size_t m_sceneSlot = 0; // index in the scene's component list
+    size_t m_updateSlot = 0; // index in the scene's Update and LateUpdate step lists, when on them
+    size_t m_lateSlot = 0;
     bool m_runsUpdate = true;
     bool m_runsLateUpdate = true;
     bool m_enabled = true;

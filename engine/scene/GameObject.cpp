@@ -25,6 +25,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool active = m_activeSelf && (!parent || parent->gameObject()->m_activeInHierarchy);
     if (active == m_activeInHierarchy) return;
     m_activeInHierarchy = active;
+    for (const auto& c : m_components) m_scene->RefreshSteps(c.get());
     for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 

@@ -12,12 +12,6 @@ namespace engine {
 namespace {
 Scene* s_current = nullptr;
 
-constexpr uint8_t kStepUpdate = 1;
-constexpr uint8_t kStepLateUpdate = 2;
-
-uint8_t StepsOf(const Component& c) {
-    return static_cast<uint8_t>((c.runsUpdate() ? kStepUpdate : 0) | (c.runsLateUpdate() ? kStepLateUpdate : 0));
-}
 } // namespace
 
 Scene* Scene::Current() { return s_current; }
@@ -114,23 +108,39 @@ void Scene::ForgetMove(Transform* t) {
 void Scene::DropComponent(Component* c) {
     if (c->m_sceneSlot < m_components.size() && m_components[c->m_sceneSlot] == c) {
         m_components[c->m_sceneSlot] = nullptr;
-        m_componentSteps[c->m_sceneSlot] = 0;
         ++m_componentHoles;
         if (c->m_awoken && !c->m_started) --m_unstarted;
+        if (c->m_runsUpdate) {
+            m_updateSteps[c->m_updateSlot] = {nullptr, false};
+            ++m_stepHoles;
+        }
+        if (c->m_runsLateUpdate) {
+            m_lateSteps[c->m_lateSlot] = {nullptr, false};
+            ++m_stepHoles;
+        }
     }
     if (!m_pendingAwake.empty()) std::erase(m_pendingAwake, c);
+}
+
+void Scene::RefreshSteps(const Component* c) {
+    if (c->m_sceneSlot >= m_components.size() || m_components[c->m_sceneSlot] != c) return;
+    const bool run = c->m_started && c->m_enabled && !c->m_destroyed && c->m_gameObject->m_activeInHierarchy;
+    if (c->m_runsUpdate) m_updateSteps[c->m_updateSlot].canRun = run;
+    if (c->m_runsLateUpdate) m_lateSteps[c->m_lateSlot].canRun = run;
 }
 
 void Scene::CompactLists() {
     if (m_componentHoles > 64 && m_componentHoles * 2 > m_components.size()) {
         std::erase(m_components, nullptr);
-        m_componentSteps.resize(m_components.size());
-        for (size_t i = 0; i < m_components.size(); ++i) {
-            Component* c = m_components[i];
-            c->m_sceneSlot = i;
-            m_componentSteps[i] = StepsOf(*c);
-        }
+        for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_sceneSlot = i;
         m_componentHoles = 0;
+    }
+    if (m_stepHoles > 64 && m_stepHoles * 2 > m_updateSteps.size() + m_lateSteps.size()) {
+        std::erase_if(m_updateSteps, [](const StepEntry& e) { return !e.c; });
+        std::erase_if(m_lateSteps, [](const StepEntry& e) { return !e.c; });
+        for (size_t i = 0; i < m_updateSteps.size(); ++i) m_updateSteps[i].c->m_updateSlot = i;
+        for (size_t i = 0; i < m_lateSteps.size(); ++i) m_lateSteps[i].c->m_lateSlot = i;
+        m_stepHoles = 0;
     }
     if (m_objectHoles > 64 && m_objectHoles * 2 > m_objects.size()) {
         std::erase(m_objects, nullptr);
@@ -177,7 +187,15 @@ void Scene::OnComponentAdded(Component* c) {
     BumpStructure();
     c->m_sceneSlot = m_components.size();
     m_components.push_back(c);
-    m_componentSteps.push_back(StepsOf(*c));
+    // Not started yet, so not running: RunStarts flips the bit.
+    if (c->m_runsUpdate) {
+        c->m_updateSlot = m_updateSteps.size();
+        m_updateSteps.push_back({c, false});
+    }
+    if (c->m_runsLateUpdate) {
+        c->m_lateSlot = m_lateSteps.size();
+        m_lateSteps.push_back({c, false});
+    }
     if (m_buildDepth > 0)
         m_pendingAwake.push_back(c);
     else
@@ -297,6 +315,7 @@ void Scene::DestroyNow(GameObject* obj) {
         if (c->m_destroyed) continue;
         if (c->m_awoken && c != c->m_gameObject->m_transform) c->OnDestroy();
         c->m_destroyed = true;
+        RefreshSteps(c);
     }
     // Callbacks above may have added children; collect again before freeing.
     tree.clear();
@@ -359,30 +378,23 @@ void Scene::RunStarts() {
         if (!c->m_gameObject->activeInHierarchy()) continue;
         c->m_started = true;
         --m_unstarted;
+        RefreshSteps(c);
         c->Start();
     }
 }
 
+// Components added during the loop wait for the next frame (they have not started). The list may
+// grow under the loop, so entries are read by index.
 void Scene::RunUpdates() {
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count && i < m_components.size(); ++i) {
-        if (!(m_componentSteps[i] & kStepUpdate)) continue;
-        Component* c = m_components[i];
-        if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
-        if (!c->m_gameObject->activeInHierarchy()) continue;
-        c->Update();
-    }
+    const size_t count = m_updateSteps.size();
+    for (size_t i = 0; i < count; ++i)
+        if (m_updateSteps[i].canRun) m_updateSteps[i].c->Update();
 }
 
 void Scene::RunLateUpdates() {
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count && i < m_components.size(); ++i) {
-        if (!(m_componentSteps[i] & kStepLateUpdate)) continue;
-        Component* c = m_components[i];
-        if (!c || !c->m_started || !c->m_enabled || c->m_destroyed) continue;
-        if (!c->m_gameObject->activeInHierarchy()) continue;
-        c->LateUpdate();
-    }
+    const size_t count = m_lateSteps.size();
+    for (size_t i = 0; i < count; ++i)
+        if (m_lateSteps[i].canRun) m_lateSteps[i].c->LateUpdate();
 }
 
 void Scene::EndOfFrame() {

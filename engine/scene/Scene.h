@@ -140,6 +140,8 @@ private:
     // the slot each entry remembers) and the holes are squeezed out once they are many, so a
     // destroy costs the same however many objects the scene holds.
     void DropComponent(Component* c);
+    // Recomputes the component's run bit in the step lists; called wherever its inputs change.
+    void RefreshSteps(const Component* c);
     void CompactLists();
     void AddRoot(Transform* t);
     void RemoveRoot(Transform* t);
@@ -151,8 +153,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects; // null: a hole
     mutable std::vector<Transform*> m_roots;            // null: a hole
     std::vector<Component*> m_components; // in creation order, for the per-frame steps; null: a hole
-    // Beside each entry: which per-frame steps it has, so the loops skip the others untouched.
-    std::vector<uint8_t> m_componentSteps;
+    // The components with an Update (or a LateUpdate), in creation order; null: a hole. Beside each
+    // one whether it runs now (started, enabled, not destroyed, object active in hierarchy), kept
+    // by whatever changes those, so the loops reach only the components they call.
+    struct StepEntry {
+        Component* c;
+        bool canRun;
+    };
+    std::vector<StepEntry> m_updateSteps;
+    std::vector<StepEntry> m_lateSteps;
+    size_t m_stepHoles = 0;
     size_t m_unstarted = 0; // awake but not started: RunStarts has nothing to look for at 0
     size_t m_objectHoles = 0;
     size_t m_componentHoles = 0;

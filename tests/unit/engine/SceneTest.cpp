@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,77 @@ TEST_F(SceneTest, DeactivationDisablesTheSubtreeAndActivationEnablesIt) {
     EXPECT_EQ(g_log.size(), 1u) << "no Update while inactive";
     parent->SetActive(true);
     EXPECT_EQ(g_log.back(), "c.OnEnable");
+}
+
+// Calls one change from its Update; the probe made after it is updated later in the same frame.
+struct Switcher : Component {
+    std::function<void()> change;
+    void Update() override {
+        if (change) change();
+        change = nullptr;
+    }
+};
+
+TEST_F(SceneTest, ChangesMadeDuringTheUpdatesTakeEffectInTheSameFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* probeObj, Probe* probe, GameObject* hidden)> change;
+        bool updatedThisFrame;
+        bool updatedNextFrame;
+    };
+    const Case cases[] = {
+        {"disabled", [](GameObject*, Probe* p, GameObject*) { p->SetEnabled(false); }, false, false},
+        {"disabled and enabled again",
+         [](GameObject*, Probe* p, GameObject*) {
+             p->SetEnabled(false);
+             p->SetEnabled(true);
+         },
+         true, true},
+        {"object hidden", [](GameObject* o, Probe*, GameObject*) { o->SetActive(false); }, false, false},
+        {"moved under a hidden object",
+         [](GameObject* o, Probe*, GameObject* h) { o->transform()->SetParent(h->transform()); }, false, false},
+        {"destroyed: runs out the frame", [](GameObject* o, Probe*, GameObject*) { Destroy(o); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessHost host("Empty");
+        auto* hidden = host.scene().CreateGameObject("Hidden");
+        hidden->SetActive(false);
+        auto* switcher = host.scene().CreateGameObject("Switch")->AddComponent<Switcher>();
+        auto* obj = host.scene().CreateGameObject("P");
+        auto* probe = obj->AddComponent<Probe>("p");
+        host.Step();
+        switcher->change = [&] { c.change(obj, probe, hidden); };
+        g_log.clear();
+        host.Step();
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.Update"), c.updatedThisFrame ? 1 : 0);
+        g_log.clear();
+        host.Step();
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.Update"), c.updatedNextFrame ? 1 : 0);
+    }
+}
+
+TEST_F(SceneTest, AComponentThatDisablesItselfInStartNeverUpdatesAndOneAddedInUpdateWaitsAFrame) {
+    struct SelfDisabling : Component {
+        int updates = 0;
+        void Start() override { SetEnabled(false); }
+        void Update() override { ++updates; }
+    };
+    HeadlessHost host("Empty");
+    auto* self = host.scene().CreateGameObject("S")->AddComponent<SelfDisabling>();
+    auto* switcher = host.scene().CreateGameObject("Switch")->AddComponent<Switcher>();
+    host.Step();
+    switcher->change = [&] { switcher->gameObject()->AddComponent<Probe>("late"); };
+    g_log.clear();
+    host.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    g_log.clear();
+    host.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Start", "late.Update"}));
+    EXPECT_EQ(self->updates, 0);
+    self->SetEnabled(true);
+    host.Step();
+    EXPECT_EQ(self->updates, 1);
 }
 
 TEST_F(SceneTest, BuildingAMainSceneResetsStatics) {
