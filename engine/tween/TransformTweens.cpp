@@ -23,7 +23,7 @@ Tween Missing(const char* what) {
 
 template <class T, class G, class S>
 Tween Make(Transform* t, G getter, S setter, const T& end, float duration) {
-    auto core = std::make_shared<detail::ValueTween<T, G, S>>(std::move(getter), std::move(setter), end);
+    auto core = detail::MakeTweenCore<detail::ValueTween<T, G, S>>(std::move(getter), std::move(setter), end);
     core->SetTarget(t);
     return Tweens::Register(std::move(core), duration);
 }
@@ -145,7 +145,7 @@ private:
 };
 
 Sequence Jump(Transform* t, bool local, const glm::vec3& end, float power, int jumps, float duration) {
-    auto core = std::make_shared<JumpTween>(t, local, end, power, jumps);
+    auto core = detail::MakeTweenCore<JumpTween>(t, local, end, power, jumps);
     core->SetTarget(t);
     Tween jump = Tweens::Register(std::move(core), duration);
     jump.SetEase(Ease::Linear);
@@ -156,14 +156,14 @@ Sequence Jump(Transform* t, bool local, const glm::vec3& end, float power, int j
 }
 
 Tween Rotate(Transform* t, bool local, const glm::vec3& end, float duration, RotateMode mode) {
-    auto core = std::make_shared<RotateTween>(t, local, end, mode);
+    auto core = detail::MakeTweenCore<RotateTween>(t, local, end, mode);
     core->SetTarget(t);
     return Tweens::Register(std::move(core), duration);
 }
 
 Tween ShakeOf(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
               bool fadeOut, detail::Vec3Getter getter, detail::Vec3Setter setter) {
-    auto core = std::make_shared<detail::ShakeTween>(std::move(getter), std::move(setter), strength, vibrato,
+    auto core = detail::MakeTweenCore<detail::ShakeTween>(std::move(getter), std::move(setter), strength, vibrato,
                                                      randomness, fadeOut);
     core->SetTarget(t);
     return Tweens::Register(std::move(core), duration);
@@ -171,7 +171,7 @@ Tween ShakeOf(Transform* t, float duration, const glm::vec3& strength, int vibra
 
 Tween PunchOf(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity,
               detail::Vec3Getter getter, detail::Vec3Setter setter) {
-    auto core = std::make_shared<detail::PunchTween>(std::move(getter), std::move(setter), punch, vibrato,
+    auto core = detail::MakeTweenCore<detail::PunchTween>(std::move(getter), std::move(setter), punch, vibrato,
                                                      elasticity);
     core->SetTarget(t);
     return Tweens::Register(std::move(core), duration);
@@ -307,7 +307,7 @@ Tween DOLookAt(Transform* t, const glm::vec3& worldTarget, float duration, const
     if (!t) return Missing("DOLookAt");
     auto getter = [t] { return t->rotation(); };
     auto setter = [t](const glm::quat& q) { t->SetRotation(q); };
-    auto core = std::make_shared<detail::ValueTween<glm::quat, decltype(getter), decltype(setter)>>(
+    auto core = detail::MakeTweenCore<detail::ValueTween<glm::quat, decltype(getter), decltype(setter)>>(
         getter, setter, glm::quat(1, 0, 0, 0));
     core->m_resolveEnd = [t, worldTarget, up](const glm::quat& start) {
         const glm::vec3 dir = worldTarget - t->position();

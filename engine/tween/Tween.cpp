@@ -82,27 +82,27 @@ template <class Self> Self& TweenHandle<Self>::SetAutoKill(bool autoKill) {
 }
 
 template <class Self> Self& TweenHandle<Self>::OnStart(std::function<void()> fn) {
-    if (auto c = Live()) c->m_onStart = std::move(fn);
+    if (auto c = Live()) c->On().onStart = std::move(fn);
     return Me();
 }
 
 template <class Self> Self& TweenHandle<Self>::OnUpdate(std::function<void()> fn) {
-    if (auto c = Live()) c->m_onUpdate = std::move(fn);
+    if (auto c = Live()) c->On().onUpdate = std::move(fn);
     return Me();
 }
 
 template <class Self> Self& TweenHandle<Self>::OnStepComplete(std::function<void()> fn) {
-    if (auto c = Live()) c->m_onStepComplete = std::move(fn);
+    if (auto c = Live()) c->On().onStepComplete = std::move(fn);
     return Me();
 }
 
 template <class Self> Self& TweenHandle<Self>::OnComplete(std::function<void()> fn) {
-    if (auto c = Live()) c->m_onComplete = std::move(fn);
+    if (auto c = Live()) c->On().onComplete = std::move(fn);
     return Me();
 }
 
 template <class Self> Self& TweenHandle<Self>::OnKill(std::function<void()> fn) {
-    if (auto c = Live()) c->m_onKill = std::move(fn);
+    if (auto c = Live()) c->On().onKill = std::move(fn);
     return Me();
 }
 

@@ -97,15 +97,15 @@ void TweenCore::Goto(double position) {
         m_started = true;
         Startup();
         if (Interrupted(serial)) return;
-        Fire(m_onStart);
+        if (m_callbacks) Fire(m_callbacks->onStart);
         if (Interrupted(serial)) return;
     }
 
     const double elapsed = position - m_delay;
     RenderTo(std::max(0.0, previous - m_delay), elapsed);
     if (Interrupted(serial)) return;
-    if (m_onUpdate) {
-        m_onUpdate();
+    if (m_callbacks && m_callbacks->onUpdate) {
+        m_callbacks->onUpdate();
         if (Interrupted(serial)) return;
     }
 
@@ -115,8 +115,8 @@ void TweenCore::Goto(double position) {
         m_completedLoops = done - kMaxStepCallbacksPerUpdate;
     while (m_completedLoops < done) {
         ++m_completedLoops;
-        if (m_onStepComplete) {
-            Fire(m_onStepComplete);
+        if (m_callbacks && m_callbacks->onStepComplete) {
+            Fire(m_callbacks->onStepComplete);
             if (Interrupted(serial)) return;
         }
     }
@@ -127,7 +127,7 @@ void TweenCore::Goto(double position) {
     }
     if (m_complete) return;
     m_complete = true;
-    Fire(m_onComplete);
+    if (m_callbacks) Fire(m_callbacks->onComplete);
     if (Interrupted(serial)) return;
     if (!m_parent && m_autoKill) KillInternal(true);
 }
@@ -171,9 +171,9 @@ void TweenCore::KillInternal(bool fireCallbacks) {
     ++m_gotoSerial;
     const bool fire = fireCallbacks && TargetAlive();
     OnKilled(fire);
-    if (fire && m_onKill) {
-        auto fn = std::move(m_onKill);
-        m_onKill = nullptr;
+    if (fire && m_callbacks && m_callbacks->onKill) {
+        auto fn = std::move(m_callbacks->onKill);
+        m_callbacks->onKill = nullptr;
         fn();
     }
 }

@@ -6,29 +6,19 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine::detail {
 
 class TweenCore {
+    unsigned m_gotoSerial = 0; // bumped by every move, rewind and kill (see Interrupted)
+
 public:
     virtual ~TweenCore() = default;
 
-    // Settings, fixed before the tween first runs.
-    float m_delay = 0.0f;
-    float m_duration = 0.0f; // one loop
-    int m_loops = 1;         // -1: without end
-    LoopType m_loopType = LoopType::Restart;
-    Ease m_ease = Ease::OutQuad;
-    float m_easeParam = -1.0f;
-    float m_easePeriod = 0.0f;
-    bool m_relative = false;
-    bool m_unscaled = false;
-    bool m_autoKill = true;
-    TweenId m_id;
-    const Object* m_target = nullptr;
-    std::shared_ptr<LifeToken> m_targetLife;
-    std::function<void()> m_onStart, m_onUpdate, m_onStepComplete, m_onComplete, m_onKill;
+    // What the frame's advance reads comes first, so a running tween costs few cache lines;
+    // callbacks, the id and the sequence link sit after it.
 
     // State.
     double m_position = 0.0; // time since the tween began, delay included
@@ -39,7 +29,32 @@ public:
     bool m_playing = true;
     bool m_complete = false;
     bool m_killed = false;
+
+    // Settings, fixed before the tween first runs.
+    bool m_relative = false;
+    bool m_unscaled = false;
+    bool m_autoKill = true;
+    float m_delay = 0.0f;
+    float m_duration = 0.0f; // one loop
+    int m_loops = 1;         // -1: without end
+    LoopType m_loopType = LoopType::Restart;
+    Ease m_ease = Ease::OutQuad;
+    float m_easeParam = -1.0f;
+    float m_easePeriod = 0.0f;
     TweenCore* m_parent = nullptr; // the sequence this tween sits in
+    const Object* m_target = nullptr;
+    std::shared_ptr<LifeToken> m_targetLife;
+
+    // Callbacks live apart, made on first use: most tweens have none.
+    struct Callbacks {
+        std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    Callbacks& On() {
+        if (!m_callbacks) m_callbacks = std::make_unique<Callbacks>();
+        return *m_callbacks;
+    }
+    std::unique_ptr<Callbacks> m_callbacks;
+    TweenId m_id;
 
     bool TargetAlive() const { return !m_targetLife || m_targetLife->alive; }
     void SetTarget(const Object* target);
@@ -83,8 +98,6 @@ protected:
 private:
     void KillInternal(bool fireCallbacks);
     int CompletedLoopsAt(double elapsed) const;
-
-    unsigned m_gotoSerial = 0;
 };
 
 } // namespace engine::detail

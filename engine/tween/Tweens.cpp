@@ -52,7 +52,7 @@ Tween Tweens::Register(std::shared_ptr<detail::TweenCore> core, float duration) 
 }
 
 Sequence Tweens::NewSequence() {
-    return Sequence(Place(std::make_shared<detail::SequenceCore>()));
+    return Sequence(Place(detail::MakeTweenCore<detail::SequenceCore>()));
 }
 
 Sequence Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscaled) {
@@ -63,14 +63,14 @@ Sequence Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscale
 
 Tween Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                     float duration, const glm::vec3& strength, int vibrato, float randomness, bool fadeOut) {
-    return Register(std::make_shared<detail::ShakeTween>(std::move(getter), std::move(setter), strength,
+    return Register(detail::MakeTweenCore<detail::ShakeTween>(std::move(getter), std::move(setter), strength,
                                                          vibrato, randomness, fadeOut),
                     duration);
 }
 
 Tween Tweens::Punch(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                     const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    return Register(std::make_shared<detail::PunchTween>(std::move(getter), std::move(setter), punch, vibrato,
+    return Register(detail::MakeTweenCore<detail::PunchTween>(std::move(getter), std::move(setter), punch, vibrato,
                                                          elasticity),
                     duration);
 }

@@ -32,14 +32,14 @@ public:
     static Tween To(Getter getter, Setter setter, const std::type_identity_t<T>& endValue, float duration) {
         static_assert(detail::TweenValue<T>::kSupported, "no tween for this value type");
         static_assert(std::is_invocable_v<Setter&, const T&>, "the setter must take the getter's value type");
-        return Register(std::make_shared<detail::ValueTween<T, Getter, Setter>>(std::move(getter),
+        return Register(detail::MakeTweenCore<detail::ValueTween<T, Getter, Setter>>(std::move(getter),
                                                                                 std::move(setter), endValue),
                         duration);
     }
     // A text tween with rich text switched off (tags are typed as plain characters).
     template <class Getter, class Setter>
     static Tween ToPlainText(Getter getter, Setter setter, const std::string& endValue, float duration) {
-        auto core = std::make_shared<detail::ValueTween<std::string, Getter, Setter>>(
+        auto core = detail::MakeTweenCore<detail::ValueTween<std::string, Getter, Setter>>(
             std::move(getter), std::move(setter), endValue);
         core->m_richText = false;
         return Register(std::move(core), duration);

@@ -72,10 +72,6 @@ public:
         return true;
     }
 
-    // End value worked out from the start value when the tween begins (look-at and the like).
-    std::function<T(const T&)> m_resolveEnd;
-    bool m_richText = true;
-
 protected:
     void Startup() override {
         if (m_fromSet) return;
@@ -92,10 +88,15 @@ protected:
 private:
     Getter m_get;
     Setter m_set;
-    T m_input;
     T m_start{};
     T m_end{};
+    T m_input;
     bool m_fromSet = false;
+
+public:
+    bool m_richText = true;
+    // End value worked out from the start value when the tween begins (look-at and the like).
+    std::function<T(const T&)> m_resolveEnd;
 };
 
 } // namespace engine::detail

@@ -311,6 +311,46 @@ TEST_F(TweenTest, CompleteFromItsOwnCallbackStopsTheUpdate) {
     EXPECT_EQ(updates, 2) << "the nested completion updates once more, the outer update stops";
 }
 
+// Finished tweens give their memory to the next ones made: a stale handle must never reach the
+// tween that took its place, and handles may outlive the scene that ran them.
+TEST_F(TweenTest, StaleHandlesStayDeadWhileTheirMemoryIsReused) {
+    std::vector<float> values(64, 0.0f);
+    std::vector<Tween> finished;
+    for (size_t i = 0; i < values.size(); ++i)
+        finished.push_back(FloatTween(values[i], 1.0f, 0.0f));
+    Frame(0.1f);
+    for (const Tween& t : finished) ASSERT_FALSE(t.IsActive());
+
+    std::vector<float> next(values.size(), 0.0f);
+    std::vector<Tween> running;
+    for (size_t i = 0; i < next.size(); ++i)
+        running.push_back(FloatTween(next[i], 10.0f, 1.0f).SetEase(Ease::Linear).SetId(static_cast<int>(i)));
+    for (Tween& t : finished) {
+        t.Kill(true);
+        t.Pause();
+    }
+    Frame(0.5f);
+    for (size_t i = 0; i < next.size(); ++i) {
+        EXPECT_TRUE(running[i].IsActive());
+        EXPECT_FLOAT_EQ(next[i], 5.0f) << i;
+    }
+    EXPECT_EQ(Tweens::Count(), static_cast<int>(next.size()));
+
+    // A sequence and its items made in another scene, which then goes away with them unfinished.
+    Tween outlived;
+    float v = 0.0f;
+    {
+        ScopedScene other("other");
+        outlived = Tweens::NewSequence().Append(FloatTween(v, 1.0f, 1.0f)).SetLoops(-1);
+        ASSERT_TRUE(outlived.IsActive());
+    }
+    Scene::SetCurrent(scene.get());
+    EXPECT_FALSE(outlived.IsActive());
+    outlived.Kill();
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(next[0], 10.0f);
+}
+
 TEST_F(TweenTest, RunsInsideTheAppFrame) {
     static float s_value = 0.0f;
     s_value = 0.0f;
