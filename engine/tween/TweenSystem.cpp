@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kAhead = 8; // tweens looked ahead for memory
+} // namespace
+
 TweenSystem::TweenSystem() = default;
 
 // The scene is tearing down: tweens go without callbacks, which could reach objects already gone.
@@ -28,21 +32,31 @@ void TweenSystem::Advance(float deltaTime, float unscaledDeltaTime) {
     m_pending.clear();
 
     // Callbacks may make tweens (they go to m_pending) and kill any tween (a flag), so m_active holds
-    // still while this runs.
+    // still while this runs. A killed tween left in the list is skipped by every pass, so the list is
+    // squeezed only when this pass met one; one killed behind the cursor waits for the next frame.
     const size_t count = m_active.size();
+    bool sweep = false;
     for (size_t i = 0; i < count; ++i) {
+        // The cores and the objects they move lie apart from the list: ask for them ahead.
+        if (i + kAhead < count) __builtin_prefetch(m_active[i + kAhead].get());
+        if (i + kAhead / 2 < count) __builtin_prefetch(m_active[i + kAhead / 2]->m_target);
         detail::TweenCore& t = *m_active[i];
-        if (t.m_killed || t.m_parent) continue;
+        if (t.m_killed || t.m_parent) {
+            sweep = true;
+            continue;
+        }
         if (!t.TargetAlive()) {
             t.KillSilently();
+            sweep = true;
             continue;
         }
         if (!t.m_playing || t.m_complete) continue;
         const float dt = t.m_unscaled ? unscaledDeltaTime : deltaTime;
         if (dt <= 0.0f && t.m_advanced) continue;
         t.Goto(t.m_position + dt);
+        if (t.m_killed) sweep = true;
     }
-    Sweep();
+    if (sweep) Sweep();
     m_advancing = false;
 }
 

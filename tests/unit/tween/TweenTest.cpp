@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,22 @@ TEST_F(TweenTest, KillingFromCallbacksIsSafe) {
     EXPECT_EQ(Tweens::Count(), 1);
     Frame(0.25f);
     EXPECT_FLOAT_EQ(made, 0.5f);
+}
+
+TEST_F(TweenTest, ATweenKilledByALaterOneInTheSamePassNeverRunsAgainAndIsLetGo) {
+    float a = 0.0f, b = 0.0f;
+    auto held = std::make_shared<int>(0);
+    Tween ta = FloatTween(a, 1.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([held] { ++*held; });
+    FloatTween(b, 1.0f, 1.0f).OnUpdate([&ta] { ta.Kill(); });
+    const std::weak_ptr<int> watch = held;
+    held.reset();
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(a, 0.25f);
+    EXPECT_FALSE(ta.IsActive());
+    EXPECT_EQ(Tweens::Count(), 1);
+    Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(a, 0.25f) << "killed: it does not move again";
+    EXPECT_TRUE(watch.expired()) << "what its callbacks held is let go once the tween is swept";
 }
 
 TEST_F(TweenTest, CompleteFromItsOwnCallbackStopsTheUpdate) {
