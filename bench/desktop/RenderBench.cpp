@@ -2,7 +2,8 @@
 // loading scene, then "MainScene"): seconds from the host's construction to the first presented
 // frame of the interactive title, the longest frame in the seconds after it, the frame that opens a
 // screen of every sword picture and item icon (at once, or once the host had time to make them
-// ahead), and frames per second on the title and in a run. Run under Xvfb with Mesa's llvmpipe:
+// ahead), and frames per second on the title and in a run (with and without its world pass). Run
+// under Xvfb with Mesa's llvmpipe:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24 -noreset"
 //   build/release/bench/bench_RenderBench
 // -noreset matters: every benchmark opens and closes its own window, and an X server that resets
@@ -21,6 +22,7 @@
 
 #include "app/desktop/DemoScene.h"
 #include "engine/app/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -201,19 +203,20 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-// A few seconds into a run: the island, the sea, the player, the gauges.
-void BM_RunFrame(benchmark::State& state) {
-    if (!HaveDisplay(state)) return;
-    StartedHost s = StartToTitle();
+// A few seconds into a run: the island, the sea, the player, the gauges. False (the benchmark
+// skipped with the reason) when the run could not be reached.
+bool StartRun(benchmark::State& state, StartedHost& s) {
+    if (!HaveDisplay(state)) return false;
+    s = StartToTitle();
     if (!s.error.empty()) {
         state.SkipWithError(s.error.c_str());
-        return;
+        return false;
     }
     engine::sdl::DesktopHost& host = *s.host;
     GameCommonManager* hub = GameCommonManager::GetInstance();
     if (!Press(host, "Canvas/OpeningLayer/TouchStart")) {
         state.SkipWithError("no start plate on the title");
-        return;
+        return false;
     }
     for (int i = 0; i < 3000 && hub->m_startStep < 13; ++i)
         host.Frame();
@@ -224,13 +227,32 @@ void BM_RunFrame(benchmark::State& state) {
     }
     if (!answered) {
         state.SkipWithError("the run did not reach its first tutorial");
-        return;
+        return false;
     }
     for (int i = 0; i < 60; ++i)
         host.Frame();
-    MeasureFrames(state, host);
+    return true;
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    StartedHost s;
+    if (StartRun(state, s)) MeasureFrames(state, *s.host);
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// The same frames with the cameras drawing nothing (a plain clear, no layers, so no world-space
+// canvas either): the game, the screen canvases and the present still run, so the difference to
+// BM_RunFrame is the world pass.
+void BM_RunFrameWithoutWorld(benchmark::State& state) {
+    StartedHost s;
+    if (!StartRun(state, s)) return;
+    for (engine::Camera* cam : engine::Camera::allCameras()) {
+        cam->cullingMask = 0;
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+    }
+    MeasureFrames(state, *s.host);
+}
+BENCHMARK(BM_RunFrameWithoutWorld)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace
 
