@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
+
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -14,13 +18,21 @@ class Scene;
 
 class Object {
 public:
-    Object() : m_life(std::make_shared<LifeToken>()) {}
+    Object() : m_life(std::allocate_shared<LifeToken>(ObjectAllocator<LifeToken>())) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { m_life->alive = false; }
 
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
     bool IsAlive() const { return m_life->alive; }
+
+    // Objects come from the objects' pool, so a spawn reuses the blocks a destroy just gave back.
+    static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { FreeObjectMemory(p, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t al) { return ::operator new(bytes, al); }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t al) noexcept {
+        ::operator delete(p, bytes, al);
+    }
 
 protected:
     friend class Scene;

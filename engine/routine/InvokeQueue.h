@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ struct InvokeCall {
     Component* linkedOwner = nullptr;
     InvokeCall* ownerPrev = nullptr;
     InvokeCall* ownerNext = nullptr;
+
+    static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { FreeObjectMemory(p, bytes); }
 };
 
 // Delayed calls by name, run in the frame step after routines, on game time. Calls sit in a heap

@@ -109,7 +109,7 @@ void RoutineScheduler::ForgetOwner(RoutineEntry* head) {
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
-    auto e = std::make_shared<RoutineEntry>();
+    auto e = std::allocate_shared<RoutineEntry>(ObjectAllocator<RoutineEntry>());
     e->owner = owner;
     e->hasOwner = owner != nullptr;
     e->seq = m_nextSeq++;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ public:
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() { exception = std::current_exception(); }
+        // Frames come from the objects' pool: routines start and stop with the objects they serve.
+        static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { FreeObjectMemory(p, bytes); }
     };
 
     Routine() = default;

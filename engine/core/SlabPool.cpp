@@ -1,0 +1,77 @@
+#include "engine/core/SlabPool.h"
+
+#include <new>
+
+namespace engine {
+
+SlabPool::~SlabPool() {
+    for (void* slab : m_slabs) ::operator delete(slab);
+}
+
+void* SlabPool::Allocate(std::size_t bytes) {
+    if (bytes == 0) bytes = 1;
+    if (bytes > kLargest) return ::operator new(bytes);
+    const std::size_t cls = ClassOf(bytes);
+    if (FreeBlock* b = m_free[cls]) {
+        m_free[cls] = b->next;
+        return b;
+    }
+    return Carve(cls);
+}
+
+void* SlabPool::Carve(std::size_t cls) {
+    const std::size_t size = (cls + 1) * kGranule;
+    if (static_cast<std::size_t>(m_bumpEnd - m_bump) < size) {
+        // What is left of the old slab is too small for this size; the next slab starts afresh.
+        m_slabs.reserve(m_slabs.size() + 1);
+        char* slab = static_cast<char*>(::operator new(kSlabBytes));
+        m_slabs.push_back(slab);
+        m_bump = slab;
+        m_bumpEnd = slab + kSlabBytes;
+    }
+    void* p = m_bump;
+    m_bump += size;
+    return p;
+}
+
+void SlabPool::Free(void* p, std::size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes == 0) bytes = 1;
+    if (bytes > kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    const std::size_t cls = ClassOf(bytes);
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = m_free[cls];
+    m_free[cls] = b;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_OBJECT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_OBJECT_POOL 0
+#endif
+#endif
+#ifndef ENGINE_OBJECT_POOL
+#define ENGINE_OBJECT_POOL 1
+#endif
+
+#if ENGINE_OBJECT_POOL
+namespace {
+// Never destroyed: objects of static lifetime may still give blocks back at exit.
+SlabPool& ObjectPool() {
+    static SlabPool* pool = new SlabPool;
+    return *pool;
+}
+} // namespace
+
+void* AllocateObjectMemory(std::size_t bytes) { return ObjectPool().Allocate(bytes); }
+void FreeObjectMemory(void* p, std::size_t bytes) noexcept { ObjectPool().Free(p, bytes); }
+#else
+void* AllocateObjectMemory(std::size_t bytes) { return ::operator new(bytes); }
+void FreeObjectMemory(void* p, std::size_t) noexcept { ::operator delete(p); }
+#endif
+
+} // namespace engine
