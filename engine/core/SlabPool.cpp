@@ -14,6 +14,11 @@ void* SlabPool::Allocate(std::size_t bytes) {
     const std::size_t cls = ClassOf(bytes);
     if (FreeBlock* b = m_free[cls]) {
         m_free[cls] = b->next;
+        // The next block of this size is asked for now, while this one is filled in.
+        if (b->next) {
+            const char* n = reinterpret_cast<const char*>(b->next);
+            for (std::size_t off = 0; off < (cls + 1) * kGranule; off += 64) __builtin_prefetch(n + off, 1);
+        }
         return b;
     }
     return Carve(cls);

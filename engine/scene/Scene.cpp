@@ -12,6 +12,56 @@ namespace engine {
 namespace {
 Scene* s_current = nullptr;
 
+// Asks for the memory at p without waiting for it.
+void Warm(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off, 1);
+}
+
+// What a destroy reads was mostly last touched long ago. Asking for it level by level, for all the
+// objects due at once, lets those misses overlap instead of arriving one pointer at a time.
+void WarmForDestroy(const std::vector<Ref<GameObject>>& objs) {
+    std::vector<GameObject*> level;
+    level.reserve(objs.size());
+    for (const auto& r : objs)
+        if (GameObject* o = r.Get()) {
+            Warm(o, sizeof(GameObject));
+            level.push_back(o);
+        }
+    std::vector<GameObject*> next;
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        for (GameObject* o : level) {
+            Warm(o->transform(), sizeof(Transform));
+            Warm(o->components().data(), o->components().size() * sizeof(void*));
+        }
+        for (GameObject* o : level) {
+            for (const auto& c : o->components()) {
+                Warm(c.get(), 64);
+                Warm(c->Life().get(), 8);
+            }
+            const auto& children = o->transform()->children();
+            Warm(children.data(), children.size() * sizeof(void*));
+        }
+        for (GameObject* o : level) {
+            for (const auto& c : o->components()) {
+                if (RoutineEntry* e = ComponentRoutineHead(*c)) Warm(e, sizeof(RoutineEntry));
+                if (InvokeCall* call = ComponentInvokeHead(*c)) Warm(call, sizeof(InvokeCall));
+            }
+            for (Transform* t : o->transform()->children()) Warm(t, 64);
+        }
+        for (GameObject* o : level)
+            for (const auto& c : o->components())
+                if (RoutineEntry* e = ComponentRoutineHead(*c)) Warm(e->root.handle().address(), 64);
+        next.clear();
+        for (GameObject* o : level)
+            for (Transform* t : o->transform()->children()) {
+                Warm(t->gameObject(), sizeof(GameObject));
+                next.push_back(t->gameObject());
+            }
+        level.swap(next);
+    }
+}
+
 } // namespace
 
 Scene* Scene::Current() { return s_current; }
@@ -407,6 +457,7 @@ void Scene::EndOfFrame() {
     while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
         std::vector<Ref<GameObject>> objs;
         objs.swap(m_pendingDestroy);
+        WarmForDestroy(objs);
         for (auto& r : objs)
             if (GameObject* o = r.Get()) DestroyNow(o);
         std::vector<Ref<Component>> comps;
