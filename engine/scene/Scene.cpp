@@ -73,6 +73,7 @@ Scene::Scene(std::string name)
 
 Scene::~Scene() {
     m_tearingDown = true;
+    m_unstarted.clear(); // nothing starts now; spares each drop below a search of it
     Scene* previous = s_current;
     s_current = this; // teardown callbacks may look for their scene
     m_routines->StopAll();
@@ -159,7 +160,10 @@ void Scene::DropComponent(Component* c) {
     if (c->m_sceneSlot < m_components.size() && m_components[c->m_sceneSlot] == c) {
         m_components[c->m_sceneSlot] = nullptr;
         ++m_componentHoles;
-        if (c->m_awoken && !c->m_started) --m_unstarted;
+        if (c->m_awoken && !c->m_started && !m_unstarted.empty()) {
+            auto it = std::find(m_unstarted.begin(), m_unstarted.end(), c);
+            if (it != m_unstarted.end()) *it = nullptr;
+        }
         if (c->m_runsUpdate) {
             m_updateSteps[c->m_updateSlot] = {nullptr, false};
             ++m_stepHoles;
@@ -175,6 +179,7 @@ void Scene::DropComponent(Component* c) {
 void Scene::RefreshSteps(const Component* c) {
     if (c->m_sceneSlot >= m_components.size() || m_components[c->m_sceneSlot] != c) return;
     const bool run = c->m_started && c->m_enabled && !c->m_destroyed && c->m_gameObject->m_activeInHierarchy;
+    if (c->m_awoken && !c->m_started) m_startsDue = true;
     if (c->m_runsUpdate) m_updateSteps[c->m_updateSlot].canRun = run;
     if (c->m_runsLateUpdate) m_lateSteps[c->m_lateSlot].canRun = run;
 }
@@ -256,7 +261,10 @@ void Scene::Wake(Component* c) {
     if (c->m_awoken || c->m_destroyed) return;
     if (!c->m_gameObject->activeInHierarchy()) return; // wakes when first activated
     c->m_awoken = true;
-    if (!c->m_started) ++m_unstarted;
+    if (!c->m_started) {
+        m_unstarted.push_back(c);
+        m_startsDue = true;
+    }
     Ref<Component> alive(c);
     c->Awake();
     if (alive && c->m_enabled && c->m_gameObject->activeInHierarchy()) EnableComponent(c);
@@ -421,16 +429,41 @@ void Scene::RunPhase(FramePhase phase) {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnPhase(phase, *this);
 }
 
+// One pass in creation order, as if over every component: those made or woken ahead of the pass's
+// position are reached in it, those behind it (or that become ready behind it) the next frame.
 void Scene::RunStarts() {
-    for (size_t i = 0; i < m_components.size() && m_unstarted > 0; ++i) {
-        Component* c = m_components[i];
-        if (!c || c->m_started || !c->m_awoken || c->m_destroyed || !c->m_enabled) continue;
-        if (!c->m_gameObject->activeInHierarchy()) continue;
+    if (!m_startsDue || m_unstarted.empty()) return;
+    m_startsDue = false;
+    auto bySlot = [](const Component* a, const Component* b) {
+        if (!a || !b) return b != nullptr; // holes first, to be skipped
+        return a->m_sceneSlot < b->m_sceneSlot;
+    };
+    size_t sortedSize = 0;
+    size_t reached = 0; // slot of the last component looked at
+    bool any = false;
+    for (size_t i = 0; i < m_unstarted.size(); ++i) {
+        if (m_unstarted.size() != sortedSize) {
+            // Wakes append; an object shown late or during the pass can be older than those after it.
+            const auto tail = m_unstarted.begin() + static_cast<std::ptrdiff_t>(i);
+            if (!std::is_sorted(tail, m_unstarted.end(), bySlot))
+                std::stable_sort(tail, m_unstarted.end(), bySlot);
+            sortedSize = m_unstarted.size();
+        }
+        Component* c = m_unstarted[i];
+        if (!c) continue;
+        if (any && c->m_sceneSlot < reached) {
+            m_startsDue = true;
+            continue;
+        }
+        reached = c->m_sceneSlot;
+        any = true;
+        if (c->m_started || c->m_destroyed || !c->m_enabled || !c->m_gameObject->activeInHierarchy()) continue;
+        m_unstarted[i] = nullptr;
         c->m_started = true;
-        --m_unstarted;
         RefreshSteps(c);
         c->Start();
     }
+    std::erase(m_unstarted, nullptr);
 }
 
 // Components added during the loop wait for the next frame (they have not started). The list may

@@ -163,7 +163,10 @@ private:
     std::vector<StepEntry> m_updateSteps;
     std::vector<StepEntry> m_lateSteps;
     size_t m_stepHoles = 0;
-    size_t m_unstarted = 0; // awake but not started: RunStarts has nothing to look for at 0
+    // Awake but not started, roughly in creation order; null: started or gone. RunStarts looks only
+    // here, and only after something that could let one start (a wake, an enable, an activation).
+    std::vector<Component*> m_unstarted;
+    bool m_startsDue = false;
     size_t m_objectHoles = 0;
     size_t m_componentHoles = 0;
     mutable size_t m_rootHoles = 0;

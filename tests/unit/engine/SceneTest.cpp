@@ -199,6 +199,54 @@ TEST_F(SceneTest, AComponentThatDisablesItselfInStartNeverUpdatesAndOneAddedInUp
     EXPECT_EQ(self->updates, 1);
 }
 
+// Starts run in creation order in one pass: a component made or shown ahead of the pass's place
+// starts in that pass, one shown behind it waits a frame, and one left disabled for many frames
+// starts in the frame after it is enabled.
+TEST_F(SceneTest, StartsRunInCreationOrderOnePassAFrame) {
+    struct Hook : Probe {
+        using Probe::Probe;
+        std::function<void()> onStart;
+        void Start() override {
+            Probe::Start();
+            if (onStart) onStart();
+        }
+    };
+    HeadlessHost host("Empty");
+    Scene& s = host.scene();
+    GameObject* older = s.CreateGameObject("Older");
+    older->SetActive(false);
+    older->AddComponent<Probe>("older");
+    auto* first = s.CreateGameObject("First")->AddComponent<Hook>("first");
+    GameObject* ahead = s.CreateGameObject("Ahead");
+    ahead->SetActive(false);
+    ahead->AddComponent<Probe>("ahead");
+    auto* idle = s.CreateGameObject("Idle")->AddComponent<Probe>("idle");
+    idle->SetEnabled(false);
+    s.CreateGameObject("Last")->AddComponent<Probe>("last");
+    first->onStart = [&] {
+        older->SetActive(true);
+        ahead->SetActive(true);
+        s.CreateGameObject("Made")->AddComponent<Probe>("made");
+    };
+    g_log.clear();
+    s.RunStarts();
+    auto starts = [] {
+        std::vector<std::string> out;
+        for (const std::string& e : g_log)
+            if (e.ends_with(".Start")) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(starts(), (std::vector<std::string>{"first.Start", "ahead.Start", "last.Start", "made.Start"}));
+    g_log.clear();
+    s.RunStarts();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"older.Start"})) << "shown behind the pass";
+    host.Step(5);
+    g_log.clear();
+    idle->SetEnabled(true);
+    s.RunStarts();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"idle.Start"}));
+}
+
 TEST_F(SceneTest, BuildingAMainSceneResetsStatics) {
     g_staticCounter = 5;
     HeadlessHost empty("Empty");
