@@ -4,20 +4,23 @@
 
 namespace engine {
 
+SlabPool::SlabPool(std::size_t granule, std::size_t largest)
+    : m_granule(granule), m_largest(largest), m_free((largest + granule - 1) / granule, nullptr) {}
+
 SlabPool::~SlabPool() {
-    for (void* slab : m_slabs) ::operator delete(slab);
+    for (void* slab : m_slabs) ::operator delete(slab, std::align_val_t{m_granule});
 }
 
 void* SlabPool::Allocate(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
-    if (bytes > kLargest) return ::operator new(bytes);
+    if (bytes > m_largest) return ::operator new(bytes, std::align_val_t{m_granule});
     const std::size_t cls = ClassOf(bytes);
     if (FreeBlock* b = m_free[cls]) {
         m_free[cls] = b->next;
         // The next block of this size is asked for now, while this one is filled in.
         if (b->next) {
             const char* n = reinterpret_cast<const char*>(b->next);
-            for (std::size_t off = 0; off < (cls + 1) * kGranule; off += 64) __builtin_prefetch(n + off, 1);
+            for (std::size_t off = 0; off < (cls + 1) * m_granule; off += 64) __builtin_prefetch(n + off, 1);
         }
         return b;
     }
@@ -25,11 +28,11 @@ void* SlabPool::Allocate(std::size_t bytes) {
 }
 
 void* SlabPool::Carve(std::size_t cls) {
-    const std::size_t size = (cls + 1) * kGranule;
+    const std::size_t size = (cls + 1) * m_granule;
     if (static_cast<std::size_t>(m_bumpEnd - m_bump) < size) {
         // What is left of the old slab is too small for this size; the next slab starts afresh.
         m_slabs.reserve(m_slabs.size() + 1);
-        char* slab = static_cast<char*>(::operator new(kSlabBytes));
+        char* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{m_granule}));
         m_slabs.push_back(slab);
         m_bump = slab;
         m_bumpEnd = slab + kSlabBytes;
@@ -42,8 +45,8 @@ void* SlabPool::Carve(std::size_t cls) {
 void SlabPool::Free(void* p, std::size_t bytes) noexcept {
     if (!p) return;
     if (bytes == 0) bytes = 1;
-    if (bytes > kLargest) {
-        ::operator delete(p);
+    if (bytes > m_largest) {
+        ::operator delete(p, std::align_val_t{m_granule});
         return;
     }
     const std::size_t cls = ClassOf(bytes);
@@ -52,18 +55,6 @@ void SlabPool::Free(void* p, std::size_t bytes) noexcept {
     m_free[cls] = b;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_OBJECT_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_OBJECT_POOL 0
-#endif
-#endif
-#ifndef ENGINE_OBJECT_POOL
-#define ENGINE_OBJECT_POOL 1
-#endif
-
-#if ENGINE_OBJECT_POOL
 namespace {
 // Never destroyed: objects of static lifetime may still give blocks back at exit.
 SlabPool& ObjectPool() {
@@ -72,11 +63,15 @@ SlabPool& ObjectPool() {
 }
 } // namespace
 
-void* AllocateObjectMemory(std::size_t bytes) { return ObjectPool().Allocate(bytes); }
-void FreeObjectMemory(void* p, std::size_t bytes) noexcept { ObjectPool().Free(p, bytes); }
-#else
-void* AllocateObjectMemory(std::size_t bytes) { return ::operator new(bytes); }
-void FreeObjectMemory(void* p, std::size_t) noexcept { ::operator delete(p); }
-#endif
+void* AllocateObjectMemory(std::size_t bytes) {
+    return kSlabPoolsOn ? ObjectPool().Allocate(bytes) : ::operator new(bytes);
+}
+
+void FreeObjectMemory(void* p, std::size_t bytes) noexcept {
+    if (kSlabPoolsOn)
+        ObjectPool().Free(p, bytes);
+    else
+        ::operator delete(p);
+}
 
 } // namespace engine

@@ -1,25 +1,41 @@
 #pragma once
-// Small blocks for scene objects, their components, life tokens, routines and delayed calls, carved
-// from large slabs and kept on one free list per size. A freed block is the next one handed out
-// for its size, so an object spawned after a destroy lands in memory that was just in use, not in
-// a block the general allocator last touched long ago. Blocks never go back to the system.
+// Small blocks carved from large slabs and kept on one free list per size class. A freed block is
+// the next one handed out for its class, so something made after a destroy lands in memory that
+// was just in use, not in a block the general allocator last touched long ago; blocks carved in a
+// row sit in a row. Blocks never go back to the system. Not thread-safe.
 #include <cstddef>
 #include <vector>
 
 namespace engine {
 
+// Under the address sanitizer the pools hand every request to the general allocator, so it still
+// sees each block on its own.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSlabPoolsOn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSlabPoolsOn = false;
+#else
+inline constexpr bool kSlabPoolsOn = true;
+#endif
+#else
+inline constexpr bool kSlabPoolsOn = true;
+#endif
+
 class SlabPool {
 public:
-    static constexpr std::size_t kGranule = 16;
-    static constexpr std::size_t kLargest = 512; // larger requests go to the general allocator
+    static constexpr std::size_t kGranule = 16; // the default class step
+    static constexpr std::size_t kLargest = 512;
     static constexpr std::size_t kSlabBytes = 64 * 1024;
 
-    SlabPool() = default;
+    // Classes are multiples of `granule` (a power of two, also the blocks' alignment) up to
+    // `largest`; larger requests go to the general allocator.
+    explicit SlabPool(std::size_t granule = kGranule, std::size_t largest = kLargest);
     ~SlabPool();
     SlabPool(const SlabPool&) = delete;
     SlabPool& operator=(const SlabPool&) = delete;
 
-    // Aligned to kGranule. `bytes` must be passed again, unchanged, to Free.
+    // `bytes` must be passed again, unchanged, to Free.
     void* Allocate(std::size_t bytes);
     void Free(void* p, std::size_t bytes) noexcept;
 
@@ -27,18 +43,18 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    static constexpr std::size_t kClasses = kLargest / kGranule;
-    static std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
+    std::size_t ClassOf(std::size_t bytes) const { return (bytes + m_granule - 1) / m_granule - 1; }
     void* Carve(std::size_t cls);
 
-    FreeBlock* m_free[kClasses] = {};
+    std::size_t m_granule;
+    std::size_t m_largest;
+    std::vector<FreeBlock*> m_free;
     char* m_bump = nullptr; // the unused end of the newest slab
     char* m_bumpEnd = nullptr;
     std::vector<void*> m_slabs;
 };
 
-// The pool scene objects use. Scene objects are made and freed on the main thread only. Under the
-// address sanitizer these go straight to the general allocator, so it still sees every block.
+// The pool scene objects use. Scene objects are made and freed on the main thread only.
 void* AllocateObjectMemory(std::size_t bytes);
 void FreeObjectMemory(void* p, std::size_t bytes) noexcept;
 

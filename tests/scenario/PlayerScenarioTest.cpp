@@ -69,15 +69,22 @@ TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
     EXPECT_EQ(body->nowAnimState, CharaBase::STATE_PLAYER::DIE);
 }
 
+// A run started with the first tutorial answered and the player put at the home island's centre;
+// null when either fails.
+Island* StandAtHome(MainSceneRun& _run) {
+    if (!_run.StartRunAndAnswerTutorial()) return nullptr;
+    Island* home = _run.hub->m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
+    if (home) _run.hub->Player->transform()->SetPosition(home->GetPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+    return home;
+}
+
 TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasView) {
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    Island* home = hub->m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
+    Island* home = StandAtHome(run);
     ASSERT_TRUE(home);
     engine::Transform* player = hub->Player->transform();
     const glm::vec3 centre = home->GetPosition();
-    player->SetPosition(centre + glm::vec3(0.0f, 1.0f, 0.0f));
     run.host.StepSeconds(1.5f);
     const float groundAtCentre = GameUtility::GetUptoDownPos(player->position(), hub->Player.Get(), -10.0f);
     EXPECT_NEAR(player->position().y, groundAtCentre, CharaBase::SETTI_BAND) << "standing on the ground";
@@ -126,15 +133,13 @@ TEST(PlayerScenario, WalksFromTheHomeCentreToTheShoreWithTheStickInTheCamerasVie
 TEST(PlayerScenario, WadesThroughTheSeaTiredButStillInSight) {
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    Island* home = hub->m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
+    Island* home = StandAtHome(run);
     ASSERT_TRUE(home);
     engine::GameObject* sea = run.host.Find("Sea");
     ASSERT_TRUE(sea);
     const float seaHeight = sea->transform()->position().y;
     CharaBase* body = hub->GetPlayer();
     engine::Transform* player = hub->Player->transform();
-    player->SetPosition(home->GetPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
     run.host.StepSeconds(1.0f);
 
     // South, toward the next island across the water.

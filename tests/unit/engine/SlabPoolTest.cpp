@@ -41,8 +41,9 @@ TEST(SlabPool, AFreedBlockIsHandedOutNextForItsSizeOnly) {
     }
 }
 
-TEST(SlabPool, LiveBlocksAreAlignedAndNeverOverlapAcrossSlabs) {
-    SlabPool pool;
+// The objects' pool and the tweens' (whole cache lines up to 1 KiB).
+void CheckLiveBlocks(std::size_t granule, std::size_t largest) {
+    SlabPool pool(granule, largest);
     struct Block {
         unsigned char* p;
         std::size_t size;
@@ -54,7 +55,7 @@ TEST(SlabPool, LiveBlocksAreAlignedAndNeverOverlapAcrossSlabs) {
         for (int i = 0; i < 3000; ++i) {
             const std::size_t size = sizes[i % std::size(sizes)];
             auto* p = static_cast<unsigned char*>(pool.Allocate(size));
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % SlabPool::kGranule, 0u) << size;
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % granule, 0u) << size;
             blocks.push_back({p, size});
         }
         for (size_t i = 0; i < blocks.size(); i += 2) {
@@ -68,6 +69,11 @@ TEST(SlabPool, LiveBlocksAreAlignedAndNeverOverlapAcrossSlabs) {
         for (size_t j = 0; j < blocks[i].size; ++j)
             ASSERT_EQ(blocks[i].p[j], static_cast<unsigned char>(i & 0xff)) << "block " << i << " was overwritten";
     for (const Block& b : blocks) pool.Free(b.p, b.size);
+}
+
+TEST(SlabPool, LiveBlocksAreAlignedAndNeverOverlapAcrossSlabs) {
+    CheckLiveBlocks(SlabPool::kGranule, SlabPool::kLargest);
+    CheckLiveBlocks(64, 1024);
 }
 
 struct Ticker : Component {
