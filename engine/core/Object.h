@@ -30,9 +30,8 @@ public:
     static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { FreeObjectMemory(p, bytes); }
     static void* operator new(std::size_t bytes, std::align_val_t al) { return ::operator new(bytes, al); }
-    static void operator delete(void* p, std::size_t bytes, std::align_val_t al) noexcept {
-        ::operator delete(p, bytes, al);
-    }
+    // The unsized form: not every compiler declares the sized aligned one by default.
+    static void operator delete(void* p, std::size_t, std::align_val_t al) noexcept { ::operator delete(p, al); }
 
 protected:
     friend class Scene;
