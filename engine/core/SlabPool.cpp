@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 SlabPool::SlabPool(std::size_t granule, std::size_t largest)
@@ -18,10 +20,7 @@ void* SlabPool::Allocate(std::size_t bytes) {
     if (FreeBlock* b = m_free[cls]) {
         m_free[cls] = b->next;
         // The next block of this size is asked for now, while this one is filled in.
-        if (b->next) {
-            const char* n = reinterpret_cast<const char*>(b->next);
-            for (std::size_t off = 0; off < (cls + 1) * m_granule; off += 64) __builtin_prefetch(n + off, 1);
-        }
+        if (b->next) Prefetch(b->next, (cls + 1) * m_granule, true);
         return b;
     }
     return Carve(cls);

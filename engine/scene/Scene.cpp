@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/routine/InvokeQueue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
@@ -12,11 +13,7 @@ namespace engine {
 namespace {
 Scene* s_current = nullptr;
 
-// Asks for the memory at p without waiting for it.
-void Warm(const void* p, size_t bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off, 1);
-}
+void Warm(const void* p, size_t bytes) { Prefetch(p, bytes, true); }
 
 // What a destroy reads was mostly last touched long ago. Asking for it level by level, for all the
 // objects due at once, lets those misses overlap instead of arriving one pointer at a time.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
 
@@ -38,8 +39,8 @@ void TweenSystem::Advance(float deltaTime, float unscaledDeltaTime) {
     bool sweep = false;
     for (size_t i = 0; i < count; ++i) {
         // The cores and the objects they move lie apart from the list: ask for them ahead.
-        if (i + kAhead < count) __builtin_prefetch(m_active[i + kAhead].get());
-        if (i + kAhead / 2 < count) __builtin_prefetch(m_active[i + kAhead / 2]->m_target);
+        if (i + kAhead < count) Prefetch(m_active[i + kAhead].get());
+        if (i + kAhead / 2 < count) Prefetch(m_active[i + kAhead / 2]->m_target);
         detail::TweenCore& t = *m_active[i];
         if (t.m_killed || t.m_parent) {
             sweep = true;
