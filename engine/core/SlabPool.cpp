@@ -7,7 +7,7 @@
 namespace engine {
 
 SlabPool::SlabPool(std::size_t granule, std::size_t largest)
-    : m_granule(granule), m_largest(largest), m_free((largest + granule - 1) / granule, nullptr) {}
+    : m_granule(granule), m_largest(largest), m_free((largest + granule - 1) / granule) {}
 
 SlabPool::~SlabPool() {
     for (void* slab : m_slabs) ::operator delete(slab, std::align_val_t{m_granule});
@@ -17,13 +17,13 @@ void* SlabPool::Allocate(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
     if (bytes > m_largest) return ::operator new(bytes, std::align_val_t{m_granule});
     const std::size_t cls = ClassOf(bytes);
-    if (FreeBlock* b = m_free[cls]) {
-        m_free[cls] = b->next;
-        // The next block of this size is asked for now, while this one is filled in.
-        if (b->next) Prefetch(b->next, (cls + 1) * m_granule, true);
-        return b;
-    }
-    return Carve(cls);
+    std::vector<void*>& free = m_free[cls];
+    if (free.empty()) return Carve(cls);
+    void* b = free.back();
+    free.pop_back();
+    // The next block of this size is asked for now, while this one is filled in.
+    if (!free.empty()) Prefetch(free.back(), (cls + 1) * m_granule, true);
+    return b;
 }
 
 void* SlabPool::Carve(std::size_t cls) {
@@ -48,10 +48,11 @@ void SlabPool::Free(void* p, std::size_t bytes) noexcept {
         ::operator delete(p, std::align_val_t{m_granule});
         return;
     }
-    const std::size_t cls = ClassOf(bytes);
-    auto* b = static_cast<FreeBlock*>(p);
-    b->next = m_free[cls];
-    m_free[cls] = b;
+    try {
+        m_free[ClassOf(bytes)].push_back(p);
+    } catch (const std::bad_alloc&) {
+        // No room to remember the block: it stays unused rather than lost to a throw from here.
+    }
 }
 
 namespace {

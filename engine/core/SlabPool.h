@@ -1,8 +1,10 @@
 #pragma once
-// Small blocks carved from large slabs and kept on one free list per size class. A freed block is
+// Small blocks carved from large slabs and kept on one free stack per size class. A freed block is
 // the next one handed out for its class, so something made after a destroy lands in memory that
 // was just in use, not in a block the general allocator last touched long ago; blocks carved in a
-// row sit in a row. Blocks never go back to the system. Not thread-safe.
+// row sit in a row. The stacks are arrays of addresses rather than links through the free blocks:
+// handing a block out never has to read it, which matters when it went cold since it was freed.
+// Blocks never go back to the system. Not thread-safe.
 #include <cstddef>
 #include <vector>
 
@@ -40,15 +42,12 @@ public:
     void Free(void* p, std::size_t bytes) noexcept;
 
 private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
     std::size_t ClassOf(std::size_t bytes) const { return (bytes + m_granule - 1) / m_granule - 1; }
     void* Carve(std::size_t cls);
 
     std::size_t m_granule;
     std::size_t m_largest;
-    std::vector<FreeBlock*> m_free;
+    std::vector<std::vector<void*>> m_free;
     char* m_bump = nullptr; // the unused end of the newest slab
     char* m_bumpEnd = nullptr;
     std::vector<void*> m_slabs;
