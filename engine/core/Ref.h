@@ -1,7 +1,6 @@
 #pragma once
 // Weak handle to a scene object or component: reads as none once the target is destroyed.
 #include <cstddef>
-#include <memory>
 #include <type_traits>
 
 #include "engine/core/Object.h"
@@ -21,7 +20,7 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return (m_life && m_life->alive) ? m_ptr : nullptr; }
+    T* Get() const { return (m_ptr && m_life.Alive()) ? m_ptr : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -29,7 +28,7 @@ public:
 
     void Reset() {
         m_ptr = nullptr;
-        m_life.reset();
+        m_life = {};
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
@@ -38,7 +37,7 @@ public:
 
 private:
     T* m_ptr = nullptr;
-    std::shared_ptr<LifeToken> m_life;
+    LifeHandle m_life;
 };
 
 template <class T> Ref<T> MakeRef(T* ptr) { return Ref<T>(ptr); }

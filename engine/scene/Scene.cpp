@@ -32,10 +32,7 @@ void WarmForDestroy(const std::vector<Ref<GameObject>>& objs) {
             Warm(o->components().data(), o->components().size() * sizeof(void*));
         }
         for (GameObject* o : level) {
-            for (const auto& c : o->components()) {
-                Warm(c.get(), 64);
-                Warm(c->Life().get(), 8);
-            }
+            for (const auto& c : o->components()) Warm(c.get(), 64);
             const auto& children = o->transform()->children();
             Warm(children.data(), children.size() * sizeof(void*));
         }

@@ -14,7 +14,7 @@ constexpr int kMaxStepCallbacksPerUpdate = 1000;
 
 void TweenCore::SetTarget(const Object* target) {
     m_target = target;
-    m_targetLife = target ? target->Life() : nullptr;
+    m_targetLife = target ? target->Life() : LifeHandle{};
 }
 
 double TweenCore::FullDuration() const {

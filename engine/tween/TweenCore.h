@@ -43,7 +43,7 @@ public:
     float m_easePeriod = 0.0f;
     TweenCore* m_parent = nullptr; // the sequence this tween sits in
     const Object* m_target = nullptr;
-    std::shared_ptr<LifeToken> m_targetLife;
+    LifeHandle m_targetLife;
 
     // Callbacks live apart, made on first use: most tweens have none.
     struct Callbacks {
@@ -56,7 +56,7 @@ public:
     std::unique_ptr<Callbacks> m_callbacks;
     TweenId m_id;
 
-    bool TargetAlive() const { return !m_targetLife || m_targetLife->alive; }
+    bool TargetAlive() const { return !m_target || m_targetLife.Alive(); }
     void SetTarget(const Object* target);
     bool Matches(const Object* target) const { return target && m_target == target && TargetAlive(); }
     virtual bool IsSequence() const { return false; }
