@@ -43,6 +43,9 @@ private:
 
 class GameObject : public Object {
 public:
+    // In the objects' pool, next to the objects themselves.
+    using ComponentList = std::vector<std::unique_ptr<Component>, ObjectAllocator<std::unique_ptr<Component>>>;
+
     GameObject(Scene* scene, std::string name, bool isUI);
     ~GameObject() override;
 
@@ -92,7 +95,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const ComponentList& components() const { return m_components; }
     // Child object by name or '/'-separated path; null when absent.
     GameObject* Find(std::string_view path) const;
     // Path of names from the root, e.g. "Canvas/Title/StartButton".
@@ -118,7 +121,7 @@ private:
 
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
+    ComponentList m_components;
     mutable std::vector<Lookup> m_lookups;
     size_t m_sceneSlot = 0; // index in the scene's object list
     bool m_activeInHierarchy = true;

@@ -350,9 +350,11 @@ void Scene::DestroyComponentNow(Component* c) {
 
 void Scene::DestroyNow(GameObject* obj) {
     BumpStructure();
-    std::vector<GameObject*> tree;
+    std::vector<GameObject*> tree = std::move(m_destroyTree);
+    std::vector<Component*> comps = std::move(m_destroyComponents);
+    tree.clear();
+    comps.clear();
     CollectTree(obj, tree);
-    std::vector<Component*> comps;
     for (GameObject* o : tree) {
         o->m_destroyPending = true;
         for (auto& c : o->m_components) comps.push_back(c.get());
@@ -388,6 +390,8 @@ void Scene::DestroyNow(GameObject* obj) {
             ++m_objectHoles;
         }
     }
+    m_destroyTree = std::move(tree);
+    m_destroyComponents = std::move(comps);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -482,11 +486,14 @@ void Scene::EndOfFrame() {
     std::erase_if(m_delayedDestroy, [](const DelayedDestroy& d) { return !d.obj || d.obj->m_destroyPending; });
 
     while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
-        std::vector<Ref<GameObject>> objs;
+        std::vector<Ref<GameObject>> objs = std::move(m_destroyBatch);
+        objs.clear();
         objs.swap(m_pendingDestroy);
         WarmForDestroy(objs);
         for (auto& r : objs)
             if (GameObject* o = r.Get()) DestroyNow(o);
+        objs.clear();
+        m_destroyBatch = std::move(objs);
         std::vector<Ref<Component>> comps;
         comps.swap(m_pendingComponentDestroy);
         for (auto& r : comps)

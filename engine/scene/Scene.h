@@ -176,6 +176,11 @@ private:
     std::vector<Component*> m_pendingAwake;
     std::vector<Ref<GameObject>> m_pendingDestroy;
     std::vector<Ref<Component>> m_pendingComponentDestroy;
+    // Spare lists the end-of-frame destroys reuse, so a frame of destroys allocates nothing. Taken
+    // out while in use: a nested use finds them empty and makes its own.
+    std::vector<Ref<GameObject>> m_destroyBatch;
+    std::vector<GameObject*> m_destroyTree;
+    std::vector<Component*> m_destroyComponents;
     struct DelayedDestroy {
         Ref<GameObject> obj;
         double remaining;
