@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/app/SceneManager.h"
 #include "engine/headless/HeadlessHost.h"
@@ -57,7 +58,18 @@ struct EmptyScene {
 // with a routine and a repeating delayed call). With `timeFrames` off only the spawns, the destroys
 // and the end of the frame where they take effect are timed; the two frames between are stepped
 // untimed, since what every living object costs a frame is FrameBench's.
-void RunChurn(benchmark::State& state, bool timeFrames) {
+enum class Timed { Churn, ChurnAndFrames, ChurnFromCold };
+
+// Bigger than the last-level cache: reading it through leaves nothing of the scene cached.
+void EvictCaches() {
+    static std::vector<char> sweep(64 << 20, 1);
+    long sum = 0;
+    for (size_t i = 0; i < sweep.size(); i += 64) sum += sweep[i];
+    benchmark::DoNotOptimize(sum);
+}
+
+void RunChurn(benchmark::State& state, Timed timed) {
+    const bool timeFrames = timed == Timed::ChurnAndFrames;
     EmptyScene b;
     Scene& s = b.host.scene();
     std::deque<GameObject*> alive;
@@ -79,16 +91,24 @@ void RunChurn(benchmark::State& state, bool timeFrames) {
         s.EndOfFrame();
         state.PauseTiming();
         b.host.Step(2);
+        if (timed == Timed::ChurnFromCold) EvictCaches();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(s.ObjectCount());
 }
 
-void BM_SpawnDestroyChurn(benchmark::State& state) { RunChurn(state, false); }
+void BM_SpawnDestroyChurn(benchmark::State& state) { RunChurn(state, Timed::Churn); }
 BENCHMARK(BM_SpawnDestroyChurn)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The same churn with nothing cached when each round begins, whatever the population. Among 100
+// objects those destroyed were last touched a few frames ago, among 10,000 a thousand frames ago;
+// from cold both pay the same misses, so what is left of the difference is work that grows with
+// the number of objects.
+void BM_SpawnDestroyChurnFromCold(benchmark::State& state) { RunChurn(state, Timed::ChurnFromCold); }
+BENCHMARK(BM_SpawnDestroyChurnFromCold)->Arg(100)->Arg(10000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
 // The same churn with the two frames timed too: what a frame of such a scene costs in all.
-void BM_SpawnDestroyChurnFrames(benchmark::State& state) { RunChurn(state, true); }
+void BM_SpawnDestroyChurnFrames(benchmark::State& state) { RunChurn(state, Timed::ChurnAndFrames); }
 BENCHMARK(BM_SpawnDestroyChurnFrames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A scene of `range(0)` bodies in triggers (plus their routines) built and torn down.
