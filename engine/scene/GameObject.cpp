@@ -11,7 +11,7 @@ GameObject::GameObject(Scene* scene, std::string objName, bool isUI)
     t->m_gameObject = this;
     t->m_awoken = t->m_started = true;
     m_transform = t.get();
-    m_components.reserve(4); // the transform and the few most objects add
+    m_components.reserve(4); // room for the transform and the few components most objects get
     m_components.push_back(std::move(t));
 }
 
