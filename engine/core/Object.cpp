@@ -26,13 +26,13 @@ std::uint32_t LifeTable::Acquire() {
 }
 
 void LifeTable::End(std::uint32_t slot, std::uint32_t generation) {
-    std::uint32_t& g = At(slot);
+    std::uint32_t& g = Cell(slot);
     if (g == generation) ++g;
 }
 
 void LifeTable::Release(std::uint32_t slot) {
     // A slot whose generation would wrap is retired, so no old handle can ever match again.
-    if (At(slot) >= std::numeric_limits<std::uint32_t>::max() - 1) return;
+    if (Cell(slot) >= std::numeric_limits<std::uint32_t>::max() - 1) return;
     try {
         m_free.push_back(slot);
     } catch (const std::bad_alloc&) {

@@ -20,15 +20,13 @@ public:
     static constexpr std::uint32_t kChunkBits = 12;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 
-    std::uint32_t Generation(std::uint32_t slot) const {
-        return m_chunks[slot >> kChunkBits][slot & (kChunkSize - 1)];
-    }
+    std::uint32_t Generation(std::uint32_t slot) const { return Cell(slot); }
     std::uint32_t Acquire();
     void End(std::uint32_t slot, std::uint32_t generation);
     void Release(std::uint32_t slot);
 
 private:
-    std::uint32_t& At(std::uint32_t slot) { return m_chunks[slot >> kChunkBits][slot & (kChunkSize - 1)]; }
+    std::uint32_t& Cell(std::uint32_t slot) const { return m_chunks[slot >> kChunkBits][slot & (kChunkSize - 1)]; }
 
     std::vector<std::unique_ptr<std::uint32_t[]>> m_chunks; // chunks never move
     std::vector<std::uint32_t> m_free;
