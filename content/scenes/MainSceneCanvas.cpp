@@ -75,6 +75,7 @@ void BuildButtonPanel(const Node& _ui) {
         .Size(200, 120)
         .Pos(250, 180)
         .Image(kPanel)
+        .Group(1.0f)
         .Active(false);
     const char* const bars[] = {"MushroomBar", "PitfallsBar", "FirePlaceBar", "WaraBar"};
     for (int i = 0; i < 4; ++i)

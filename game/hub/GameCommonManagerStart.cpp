@@ -248,7 +248,7 @@ engine::Routine GameCommonManager::StartGameCol() {
          {m_mushroomManager.Get(), m_pitfallsBtnManager.Get(), m_firePlaceManager.Get(), m_waraManager.Get()})
         if (bar) bar->UpdateMushroomInfo();
     if (m_buttonManager && m_buttonManager->m_itemButtonGroup)
-        m_buttonManager->m_itemButtonGroup->SetActive(false);
+        m_buttonManager->m_itemButtonGroup->gameObject()->SetActive(false);
     SetLoadingBar(0.8f);
     co_await engine::Wait(0.1f);
 
@@ -319,7 +319,7 @@ engine::Routine GameCommonManager::StartGameCol() {
                                   AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
             self->Resume();
             if (self->m_buttonManager && self->m_buttonManager->m_itemButtonGroup)
-                GameUtility::Boyon(self->m_buttonManager->m_itemButtonGroup.Get(), 0.2f, 1.2f, 0.8f);
+                GameUtility::Boyon(self->m_buttonManager->m_itemButtonGroup->gameObject(), 0.2f, 1.2f, 0.8f);
         },
         nullptr, glm::vec3(0.0f), static_cast<int>(ID_BLOCK_BG::BLOCK_BG_2000));
 }

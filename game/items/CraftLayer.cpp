@@ -2,35 +2,33 @@
 
 #include "engine/log/Log.h"
 
-void CraftLayer::ResetLayer() {
-    engine::Log::Info("CraftLayer.ResetLayer: not built yet");
-}
-
+void CraftLayer::Start() {}
+void CraftLayer::OnClick_putItem() {}
+void CraftLayer::OnClickMerge(bool) {}
+void CraftLayer::OnClickMergeAll() {}
+void CraftLayer::OnClick_inputExplain() {}
 void CraftLayer::Open() {
     engine::Log::Info("CraftLayer.Open: not built yet");
 }
-
-void CraftLayer::Close(bool /*_isResetAll*/) {
+void CraftLayer::Close(bool) {
     engine::Log::Info("CraftLayer.Close: not built yet");
 }
-
-void CraftLayer::HideMergeAllButton() {
-    engine::Log::Info("CraftLayer.HideMergeAllButton: not built yet");
+void CraftLayer::ResetLayer() {}
+void CraftLayer::ResetButtons() {}
+void CraftLayer::OnClick_cancelPut(int) {}
+void CraftLayer::UpdateCraftTexture(int) {}
+void CraftLayer::UpdatePotentialText(int) {}
+void CraftLayer::ShowMargeTextAndImage(const Item&, bool) {}
+void CraftLayer::ShowMargePotentialText(const engine::OrderedDict<std::string, std::string>&) {}
+void CraftLayer::ShowMergeButtons() {}
+void CraftLayer::ResetMargePotentialText() {}
+void CraftLayer::ResetPotentialText() {}
+int CraftLayer::CheckToggleOnCnt() const {
+    return 0;
 }
-
-void CraftLayer::ShowSlotItem(int /*_slot*/, const Item& /*_item*/) {
-    engine::Log::Info("CraftLayer.ShowSlotItem: not built yet");
+std::vector<int> CraftLayer::GetCheckedTogleIdx() const {
+    return {};
 }
-
-void CraftLayer::ShowPreview(const Item& /*_preview*/, bool /*_isQuestion*/,
-                             const engine::OrderedDict<std::string, std::string>& /*_potentialStr*/) {
-    engine::Log::Info("CraftLayer.ShowPreview: not built yet");
-}
-
-void CraftLayer::PopMergeButtons() {
-    engine::Log::Info("CraftLayer.PopMergeButtons: not built yet");
-}
-
-void CraftLayer::ClearSlots() {
-    engine::Log::Info("CraftLayer.ClearSlots: not built yet");
-}
+void CraftLayer::ShowItemDetail(const Item&) {}
+void CraftLayer::HideMergeAllButton() {}
+void CraftLayer::ToggleValueChanged(engine::ui::Toggle*, bool) {}

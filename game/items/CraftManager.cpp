@@ -190,17 +190,23 @@ int CraftManager::PutItem(const Item* _item) {
     m_margeItems[static_cast<size_t>(pos)] = _item->m_itemUniqID;
     ++putNum;
     Dump();
-    if (layer) layer->ShowSlotItem(pos, *_item);
+    if (layer) {
+        layer->UpdateCraftTexture(pos);
+        layer->UpdatePotentialText(pos);
+    }
 
     if (putNum > 1) {
         m_preItemInfo = GetMargeItemInfo(m_margeItemPotentialAll);
-        if (layer) layer->ShowPreview(*m_preItemInfo, m_isDiffHolySword, m_margePotentialStr);
+        if (layer) {
+            layer->ShowMargeTextAndImage(*m_preItemInfo, m_isDiffHolySword);
+            layer->ShowMargePotentialText(m_margePotentialStr);
+        }
         const Item* item2 = GetSlotItem(1);
         if (pos == 1 && m_isDiffHolySword && item2 &&
             (item2->m_itemType == Item::TYPE_ITEM::RAINBOW_ORE ||
              Item::HasType(item2->m_itemType, Item::TYPE_ITEM::ELEMENT_MUSHROOM)))
             GameUtility::ShowPopupNoneBtnAtConstPos(7, TEXT_CHANGE_FORM, 5.0f, 0.0f, 0);
-        if (layer) layer->PopMergeButtons();
+        if (layer) layer->ShowMergeButtons();
     }
     if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr) items->SetSelectMark(_item->m_itemUniqID, pos + 1, true);
     return putNum;

@@ -76,7 +76,7 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         engine::Ref<engine::GameObject> popup;
         engine::Ref<Roulette> shown;
         if (_showUI && hub && hub->GetItemLayer()) {
-            popup = hub->GetItemLayer()->ShowMargeItemPopUp(preview, "", m_isDiffHolySword, false, 0.1f, 0.3f);
+            popup = ItemLayer::ShowMargeItemPopUp(preview, "", m_isDiffHolySword, false, 0.0f, std::nullopt, 0.1f, 0.3f);
             shown = popup ? popup->GetComponentInChildren<Roulette>() : nullptr;
             if (shown) shown->Init();
         }
@@ -121,7 +121,10 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
                                            preview.m_holyResID, _item1.m_itemUniqID, 0, "")
                      : nullptr;
     if (!made || !items) {
-        if (CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr) layer->ClearSlots();
+        if (CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr) {
+            layer->OnClick_cancelPut(0);
+            layer->OnClick_cancelPut(1);
+        }
         ResetMargeItem();
         if (hub) {
             hub->OpenCraftLayer();
@@ -164,7 +167,10 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
                               Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_ITEM::WARA})
         note(t);
 
-    if (CraftLayer* layer = hub->GetCraftLayer()) layer->ClearSlots();
+    if (CraftLayer* layer = hub->GetCraftLayer()) {
+            layer->OnClick_cancelPut(0);
+            layer->OnClick_cancelPut(1);
+        }
     items->DeleteHaveItem(_item1.m_itemUniqID);
     items->DeleteHaveItem(_item2.m_itemUniqID);
     ResetMargeItem();

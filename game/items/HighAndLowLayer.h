@@ -1,5 +1,14 @@
 #pragma once
-// The one-hit roulette's layer. Its screen is not built yet; the hub holds the reference.
+// The one-hit roulette over the equipped weapon, opened from the button panel. An unfinished
+// prototype: its outcome changes nothing.
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-class HighAndLowLayer : public engine::Component {};
+class HighAndLowLayer : public engine::Component {
+public:
+    void Show();
+
+private:
+    engine::Routine ShowCol();
+    engine::RoutineHandle m_routine;
+};

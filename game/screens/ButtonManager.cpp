@@ -22,7 +22,9 @@ void ButtonManager::OnClick_homeMeats() {
     if (hub->m_gageManager) hub->m_gageManager->STAHeal(value, true);
     items->DeleteHaveItem(id);
     if (hub->m_homeManager) hub->m_homeManager->DecHomeMeats(1);
-    if (hub->Player) EffectManager::PlayCureEffect(hub->Player.Get(), EffectManager::PARTICLE::HOLY_LIGHT_UPDOWN_GREEN_FAST);
+    if (hub->Player)
+        EffectManager::PlayCureEffect(hub->Player.Get(),
+                                      EffectManager::PARTICLE::HOLY_LIGHT_UPDOWN_GREEN_FAST);
 }
 
 void ButtonManager::OnClick_sleep() {
@@ -58,4 +60,32 @@ void ButtonManager::DeactiveDashBtn(int /*_id*/) {
     engine::Log::Info("ButtonManager.DeactiveDashBtn: not built yet");
 }
 
-void ButtonManager::ActiveSwordBtn() { engine::Log::Info("ButtonManager.ActiveSwordBtn: not built yet"); }
+void ButtonManager::ActiveSwordBtn() {
+    engine::Log::Info("ButtonManager.ActiveSwordBtn: not built yet");
+}
+
+void ButtonManager::Awake() {}
+void ButtonManager::Update() {}
+void ButtonManager::OnClick_attack() {}
+void ButtonManager::OnClick_attack_002() {}
+void ButtonManager::OnClick_rolling() {}
+void ButtonManager::OnClick_createMeets() {}
+void ButtonManager::OnClickChangeFPS() {}
+void ButtonManager::OnClickOpenItemLayer() {}
+void ButtonManager::OnClickSwordStoneItemButton() {}
+void ButtonManager::OnClickCloseItemLayer() {}
+void ButtonManager::OnClickEquip() {}
+void ButtonManager::OnClickDashButton() {}
+void ButtonManager::OnClick_god() {}
+void ButtonManager::OnClickOpenItemTutorial() {}
+void ButtonManager::OnClickOpenRecipeLayer() {}
+void ButtonManager::OnClickCloseRecipeLayer() {}
+void ButtonManager::DeactiveSwordBtn() {}
+void ButtonManager::ActiveHomeExitButtonOnly() {}
+void ButtonManager::ActiveDashBtn(int) {}
+void ButtonManager::ActiveButtons(engine::GameObject*) {}
+void ButtonManager::DeactiveButtons(engine::GameObject*) {}
+void ButtonManager::ActiveMeetsBtn() {}
+void ButtonManager::DeactiveMeetsBtn() {}
+void ButtonManager::OpenIsSwordSetPopup() {}
+void ButtonManager::SwordSetAndOpenWeaponMenu() {}

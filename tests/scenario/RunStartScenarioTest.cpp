@@ -142,7 +142,7 @@ TEST(RunStartScenario, TimelineOfTheRunStart) {
     ASSERT_TRUE(run.host.Tap("Canvas/Tutorial_HP/OK"));
     EXPECT_FALSE(hub->IsGamePause());
     run.host.StepSeconds(0.5f);
-    EXPECT_TRUE(hub->m_buttonManager->m_itemButtonGroup->activeSelf());
+    EXPECT_TRUE(hub->m_buttonManager->m_itemButtonGroup->gameObject()->activeSelf());
     const float resumedAt = run.Now();
     Popup* hint = nullptr;
     while (!hint && run.Now() - resumedAt < 5.0f) {

@@ -20,12 +20,15 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/base/ComponentWithInit.h"
-#include "game/core/ui/PopText.h"
 #include "game/core/records/Weapon.h"
+#include "game/core/ui/PopText.h"
 
 namespace engine::ui {
 class Image;
-}
+class Text;
+} // namespace engine::ui
+class Item;
+class ItemUIInfo;
 
 class GameUtility {
 public:
@@ -82,8 +85,8 @@ public:
     using PopupAction = std::function<void()>;
 
     // A question (OK and cancel) or, with _isOneBtn, a message (OK only) on the main canvas.
-    static engine::GameObject* ShowPopup(const std::string& _str, const std::string& _title, PopupAction _eventA,
-                                         PopupAction _eventB, bool _isOneBtn = false,
+    static engine::GameObject* ShowPopup(const std::string& _str, const std::string& _title,
+                                         PopupAction _eventA, PopupAction _eventB, bool _isOneBtn = false,
                                          std::optional<glm::vec3> _position = std::nullopt);
     // The same from a named template, then its blocking background _setBGID (ID_BLOCK_BG, -1 none).
     static engine::GameObject* ShowPopupByName(const std::string& _resName, const std::string& _str,
@@ -91,8 +94,8 @@ public:
                                                PopupAction _eventB, std::optional<glm::vec3> _position,
                                                int _setBGID);
     // A button-less notice that closes itself; _colorIdx 0 plain, 1 red, 2 big, else nothing (null).
-    static engine::GameObject* ShowPopupNoneBtn(const std::string& _str, const glm::vec2& _localPos, float _time,
-                                                float _offset, int _posID, int _colorIdx);
+    static engine::GameObject* ShowPopupNoneBtn(const std::string& _str, const glm::vec2& _localPos,
+                                                float _time, float _offset, int _posID, int _colorIdx);
     // A notice at a fixed slot; a non-empty _flgKey limits it to once per launch.
     static void ShowPopupNoneBtnAtConstPos(int _constID, const std::string& _str, float _time, float _offset,
                                            int _colorIdx, const std::string& _flgKey = "");
@@ -111,10 +114,11 @@ public:
     static void ShowObjAfterBlackFade(engine::GameObject* _obj);
 
     // Pop-in: from _startScale up to default x _bigScaleRate in _time, back in _time / 2.
-    static engine::Sequence Boyon(engine::GameObject* _obj, float _time, float _bigScaleRate, float _startScale,
-                                  float delay = 0.0f, float _defaultScale = 0.0f);
+    static engine::Sequence Boyon(engine::GameObject* _obj, float _time, float _bigScaleRate,
+                                  float _startScale, float delay = 0.0f, float _defaultScale = 0.0f);
     // Shrink to _endSize in _time, then deactivate (_dontDestroy) or destroy.
-    static engine::Sequence Shun(engine::GameObject* _targetObj, float _time, float _endSize, bool _dontDestroy);
+    static engine::Sequence Shun(engine::GameObject* _targetObj, float _time, float _endSize,
+                                 bool _dontDestroy);
     // Alpha of the object's graphic from 0 to _fade (_isIn) or from _fade to 0 (then deactivated).
     static engine::Sequence FadeOutInImage(engine::GameObject* _imageObj, float _time, bool _isIn,
                                            float _startOffset = 0.0f, float _fade = 1.0f);
@@ -122,9 +126,9 @@ public:
     static void ShakeCamera(float _time, float _shakePower);
     static engine::Sequence ShowRedFlash(engine::GameObject* _redPoly, float _oneTime, int times);
     static PopText* Show3DText(const std::string& _str, const glm::vec3& _pos, float _time,
-                               PopText::POPTEXT_TYPE _type, std::optional<engine::Color> _color = std::nullopt,
-                               float _endAlpha = 1.0f, bool _rand = false, int _fontSize = 0,
-                               engine::GameObject* _parent = nullptr);
+                               PopText::POPTEXT_TYPE _type,
+                               std::optional<engine::Color> _color = std::nullopt, float _endAlpha = 1.0f,
+                               bool _rand = false, int _fontSize = 0, engine::GameObject* _parent = nullptr);
     static void ShowRedAlert(engine::GameObject* _redPoly);
     static void ShowTalkText(const std::string& _resName, const std::string& _text, float _time);
     static bool IsUsingShowText() { return false; }
@@ -136,8 +140,24 @@ public:
     static void FadeOutInObject(engine::GameObject* _obj, float _time, bool _isIn);
     // ---- end of pop-ups and UI effects ----
 
-    // The picture of holy-sword design _holyResID into _image (item cards).
+    // ---- Item cards (GameUtilityCards.cpp) ----
+    // Name, level and picture of _item on a card object; widgets left null are found as the card's
+    // children "Text_name", "Text_level" and "Image". False when the picture's texture is missing.
+    static bool UpdateItemTexAndName(engine::GameObject* _cardObj, const Item& _item,
+                                     engine::ui::Text* _nameText, engine::ui::Text* _lvText,
+                                     engine::ui::Image* _image, bool _showQuestion);
+    // The same on a card's own widgets; _withFade fades the picture in over 1 s after 1 s.
+    static void UpdateItemTexAndName(ItemUIInfo* _card, const Item& _item, bool _showQuestion,
+                                     bool _withFade);
+    // Only the picture (_image, or the card's child "Image"); a missing texture leaves it unchanged.
+    static void UpdateItemTex(engine::GameObject* _cardObj, const Item& _item, engine::ui::Image* _image);
+    // The picture of holy-sword design _holyResID into _image, cached by design for the process.
     static void UpdateHolyWeaponImage(int _holyResID, engine::ui::Image* _image);
+    static void ChangeTexture(engine::ui::Image* _image, std::shared_ptr<const engine::Texture> _texture);
+    // Every text of the card emptied, its picture the empty card background, its question mark hidden.
+    static void ResetItemTexAndName(engine::GameObject* _cardObj);
+    // The short-lived card over a picked-up item.
+    static void SetItemCardInWorld(const Item& _item, const glm::vec3& _pos);
     // Calls _allNum beasts to the player's island, one every _allTime / _allNum seconds.
     static void CallEnemiesSeqByNum(float _allTime, int _allNum);
 

@@ -108,9 +108,6 @@ glm::vec2 GameUtility::GetScreenPos(const engine::RectTransform* _canvasRect, co
     return local;
 }
 
-void GameUtility::UpdateHolyWeaponImage(int /*_holyResID*/, engine::ui::Image* /*_image*/) {
-    engine::Log::Info("GameUtility.UpdateHolyWeaponImage: not built yet");
-}
 
 void GameUtility::CallEnemiesSeqByNum(float /*_allTime*/, int /*_allNum*/) {
     engine::Log::Info("GameUtility.CallEnemiesSeqByNum: not built yet");
