@@ -4,6 +4,7 @@
 
 #include "content/characters/PlayerContent.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/ui/ItemScreens.h"
 #include "content/ui/WidgetTemplates.h"
 #include "content/world/IslandHud.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,8 +14,6 @@
 #include "game/core/ui/CircleGage.h"
 #include "game/core/ui/ConstPosManager.h"
 #include "game/screens/LoadingMarkManager.h"
-#include "game/items/MushroomManager.h"
-#include "game/screens/ButtonManager.h"
 #include "game/world/MiniWorldMap.h"
 
 namespace content {
@@ -68,31 +67,23 @@ void BuildGauges(const Node& _ui) {
         .Add<MiniWorldMap>();
 }
 
-void BuildButtonPanel(const Node& _ui) {
-    Node buttons = Node(_ui, "Buttons").Stretch().Add<ButtonManager>();
-    Node(buttons, "ItemButtonGroup")
-        .Anchor({0.5f, 0.0f})
-        .Size(200, 120)
-        .Pos(250, 180)
-        .Image(kPanel)
-        .Group(1.0f)
-        .Active(false);
-    const char* const bars[] = {"MushroomBar", "PitfallsBar", "FirePlaceBar", "WaraBar"};
-    for (int i = 0; i < 4; ++i)
-        Node(buttons, bars[i])
-            .Anchor({0.5f, 0.0f})
-            .Size(120, 100)
-            .Pos(300, 330.0f + 110.0f * static_cast<float>(i))
-            .Add<MushroomManager>();
-}
-
 void BuildMessages(const Node& _canvas) {
     Node flavor =
         Node(_canvas, "FlavorText").Anchor({0.5f, 0.0f}).Size(700, 60).Pos(0, 90).Group(0.0f, false, false);
     Node(flavor, "Text").Stretch().Text("", 30, kWhite);
     // The two short message lines under the flavour text.
-    Node(_canvas, "UIText").Anchor({0.5f, 0.0f}).Size(700, 50).Pos(0, 160).Group(0.0f, false, false).Text("", 28, kWhite);
-    Node(_canvas, "UIText2").Anchor({0.5f, 0.0f}).Size(700, 50).Pos(0, 215).Group(0.0f, false, false).Text("", 28, kWhite);
+    Node(_canvas, "UIText")
+        .Anchor({0.5f, 0.0f})
+        .Size(700, 50)
+        .Pos(0, 160)
+        .Group(0.0f, false, false)
+        .Text("", 28, kWhite);
+    Node(_canvas, "UIText2")
+        .Anchor({0.5f, 0.0f})
+        .Size(700, 50)
+        .Pos(0, 215)
+        .Group(0.0f, false, false)
+        .Text("", 28, kWhite);
     Node banner = Node(_canvas, "AgeTextObj")
                       .Anchor({0.5f, 0.5f})
                       .Size(500, 200)

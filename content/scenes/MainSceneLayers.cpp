@@ -1,14 +1,13 @@
 // The screen layers of the main canvas, the dimming backgrounds, the red alert, the loading overlay
 // and the developer panel's canvas.
 #include "content/scenes/MainSceneParts.h"
+#include "content/ui/ItemScreens.h"
 #include "content/ui/NightScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ui/DebugManager.h"
 #include "game/hub/GameCommonManager.h"
-#include "game/items/CraftLayer.h"
-#include "game/items/ItemLayer.h"
 #include "game/screens/GameOverScene.h"
 #include "game/screens/OpeningScene.h"
 
@@ -68,8 +67,8 @@ Node FullScreen(const Node& _canvas, const char* _name, const glm::vec4& _color)
 void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
     FullScreen(canvas, "BlockBG_1000", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
-    Node(canvas, "ItemLayer").Stretch().Active(false).Add<ItemLayer>();
-    Node(canvas, "CraftLayer").Stretch().Active(false).Add<CraftLayer>();
+    BuildItemLayer(canvas);
+    BuildCraftLayer(canvas);
     BuildNextDayInfoLayer(canvas);
     BuildEndingLayer(canvas);
     BuildTitleLayer(canvas);

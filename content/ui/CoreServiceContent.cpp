@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundClips.h"
 #include "content/effects/EffectTemplates.h"
+#include "content/ui/ItemScreens.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/TextTables.h"
 #include "content/ui/WidgetTemplates.h"
@@ -11,6 +12,9 @@ namespace content {
 void RegisterCoreServiceContent() {
     RegisterPopupTemplates();
     RegisterWidgetTemplates();
+    RegisterItemCardTemplates();
+    RegisterCraftResultTemplates();
+    RegisterButtonPanelTemplates();
     RegisterEffectTemplates();
     RegisterSoundClips();
     RegisterTextTables();

@@ -17,8 +17,8 @@ namespace {
 using engine::ui::Node;
 
 struct JoystickTuning {
-    float radius;     // the knob's reach, canvas units
-    float baseSize;   // the ring under the finger
+    float radius;   // the knob's reach, canvas units
+    float baseSize; // the ring under the finger
     float knobSize;
     glm::vec4 baseColor;
     glm::vec4 knobColor;

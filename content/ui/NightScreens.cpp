@@ -22,7 +22,11 @@ const glm::vec4 kGold{1.0f, 0.86f, 0.4f, 1.0f};
 TextScript* AddTalk(Node& _layer, Node& _field, engine::ui::Text*& _page) {
     auto* talk = _layer.go()->AddComponent<TextScript>();
     talk->textField = _field.go();
-    _page = Node(_field, "PageText").Anchor({1.0f, 0.0f}).Pivot(1.0f, 0.0f).Size(60, 40).Text("▼", 28, kGold)
+    _page = Node(_field, "PageText")
+                .Anchor({1.0f, 0.0f})
+                .Pivot(1.0f, 0.0f)
+                .Size(60, 40)
+                .Text("▼", 28, kGold)
                 .Get<engine::ui::Text>();
     return talk;
 }
@@ -45,14 +49,25 @@ void BuildNextDayInfoLayer(const Node& _canvas) {
 
     // The equipped sword.
     Node card = Node(layer, "SwordCard").Anchor({0.5f, 0.5f}).Pos(0, 250).Size(620, 200).Image(kPanel);
-    screen->m_itemNameText =
-        Node(card, "Name").Anchor({0.5f, 1.0f}).Pos(0, -40).Size(600, 50).Text("", 32, kWhite).Get<engine::ui::Text>();
-    screen->m_swordExplainText =
-        Node(card, "Legend").Anchor({0.5f, 0.5f}).Pos(0, -30).Size(580, 100).Text("", 24, kGold).Get<engine::ui::Text>();
+    screen->m_itemNameText = Node(card, "Name")
+                                 .Anchor({0.5f, 1.0f})
+                                 .Pos(0, -40)
+                                 .Size(600, 50)
+                                 .Text("", 32, kWhite)
+                                 .Get<engine::ui::Text>();
+    screen->m_swordExplainText = Node(card, "Legend")
+                                     .Anchor({0.5f, 0.5f})
+                                     .Pos(0, -30)
+                                     .Size(580, 100)
+                                     .Text("", 24, kGold)
+                                     .Get<engine::ui::Text>();
 
     // The hunger meter of the night.
     Node(layer, "StaLabel").Anchor({0.5f, 0.5f}).Pos(-230, 90).Size(140, 40).Text("空腹", 28, kWhite);
-    Node slider = Node(layer, "StaSlider").Anchor({0.5f, 0.5f}).Pos(60, 90).Size(420, 30)
+    Node slider = Node(layer, "StaSlider")
+                      .Anchor({0.5f, 0.5f})
+                      .Pos(60, 90)
+                      .Size(420, 30)
                       .Image(glm::vec4(1.0f, 1.0f, 1.0f, 0.2f));
     Node fill = Node(slider, "Fill").Stretch().Image(glm::vec4(0.95f, 0.55f, 0.2f, 1.0f)).Raycast(false);
     slider.With<engine::ui::Slider>([&fill](engine::ui::Slider& _s) {
@@ -79,18 +94,28 @@ void BuildNextDayInfoLayer(const Node& _canvas) {
 }
 
 void BuildEndingLayer(const Node& _canvas) {
-    Node layer = Node(_canvas, "EndingLayer").Stretch().Image(glm::vec4(0.0f, 0.0f, 0.0f, 0.97f)).Active(false);
+    Node layer =
+        Node(_canvas, "EndingLayer").Stretch().Image(glm::vec4(0.0f, 0.0f, 0.0f, 0.97f)).Active(false);
     auto* screen = layer.go()->AddComponent<EndingLayer>();
     Node bg = Node(layer, "ImageBG").Anchor({0.5f, 0.5f}).Pos(0, 200).Size(700, 700).Image(kPanel);
     screen->m_imageBG = bg.Get<engine::ui::Image>();
-    screen->m_endingImage = Node(layer, "EndingImage").Anchor({0.5f, 0.5f}).Pos(0, 200).Size(660, 660).Image(kWhite)
+    screen->m_endingImage = Node(layer, "EndingImage")
+                                .Anchor({0.5f, 0.5f})
+                                .Pos(0, 200)
+                                .Size(660, 660)
+                                .Image(kWhite)
                                 .Get<engine::ui::Image>();
     Node field = Node(layer, "MainText").Anchor({0.5f, 0.0f}).Pos(0, 260).Size(680, 300).Image(kPanel);
     screen->m_mainText = Node(field, "Text").Stretch(20).Text("", 30, kWhite).Get<engine::ui::Text>();
     engine::ui::Text* page = nullptr;
     screen->m_textScript = AddTalk(layer, field, page);
     screen->m_pageText = page;
-    Node skip = Node(layer, "SkipButton").Anchor({1.0f, 0.0f}).Pivot(1.0f, 0.0f).Pos(-30, 40).Size(200, 80).Image(kPanel);
+    Node skip = Node(layer, "SkipButton")
+                    .Anchor({1.0f, 0.0f})
+                    .Pivot(1.0f, 0.0f)
+                    .Pos(-30, 40)
+                    .Size(200, 80)
+                    .Image(kPanel);
     Node(skip, "Text").Stretch().Text("SKIP", 28, kWhite);
     screen->m_skipButton = skip.Get<engine::ui::Button>();
 }

@@ -1,0 +1,7 @@
+#include "content/ui/ItemScreens.h"
+
+namespace content {
+
+void RegisterItemCardTemplates() {}
+
+} // namespace content
