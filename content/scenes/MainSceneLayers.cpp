@@ -78,6 +78,7 @@ void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
 void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
     FullScreen(canvas, "BlockBG_2000", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+    BuildItemRecipeLayer(canvas);
     FullScreen(canvas, "AlertRedImage", glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)).Raycast(false);
 
     Node loading = Node(canvas, "LoadingImage")

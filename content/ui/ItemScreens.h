@@ -7,6 +7,9 @@ namespace content {
 
 // "Canvas/ItemLayer" with its references wired (ItemScreenLayout.cpp).
 void BuildItemLayer(const engine::ui::Node& _canvas);
+// "Canvas/ItemRecipeLayer", the item screen's recipe panel; built after the dimming background it
+// opens over (ItemScreenLayout.cpp).
+void BuildItemRecipeLayer(const engine::ui::Node& _canvas);
 // "Canvas/CraftLayer" with its references wired (CraftScreenLayout.cpp).
 void BuildCraftLayer(const engine::ui::Node& _canvas);
 // "Canvas/GameUI/Buttons" with the button panel's buttons and references (ButtonPanelLayout.cpp).

@@ -1,11 +1,17 @@
 #include "content/ui/NightScreens.h"
 
+#include <string>
+
+#include "content/ui/WidgetTemplates.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/text/TextScript.h"
+#include "game/core/ui/ItemUIInfo.h"
 #include "game/core/ui/TextRoll.h"
+#include "game/items/ItemManager.h"
 #include "game/world/EndingLayer.h"
 #include "game/world/NextDayInfoLayer.h"
 
@@ -30,6 +36,83 @@ TextScript* AddTalk(Node& _layer, Node& _field, engine::ui::Text*& _page) {
                 .Get<engine::ui::Text>();
     return talk;
 }
+
+// The equipped item's card: picture with its holy glow and title, name, level, total score,
+// potentials with the holy mark beside the raised row, and the legend.
+void BuildSwordCard(const Node& _layer, NextDayInfoLayer& _screen) {
+    Node card = Node(_layer, "SwordCard").Anchor({0.5f, 0.5f}).Pos(0, 218).Size(660, 290).Image(kPanel);
+    auto* info = card.Add<ItemUIInfo>().Get<ItemUIInfo>();
+    _screen.m_itemUIInfo = info;
+    Node body = Node(card, "Body").Stretch().Active(false);
+    info->m_objects.emplace_back(body.go());
+
+    info->m_particle =
+        Node(body, "Particle").Pos(-250, 36).Size(170, 170).Image(kGold, RingTexture()).Raycast(false).go();
+    info->m_image = Node(body, "Image")
+                        .Pos(-250, 36)
+                        .Size(120, 120)
+                        .Image(kWhite)
+                        .Raycast(false)
+                        .Get<engine::ui::Image>();
+    Node title =
+        Node(body, "HolyTitle").Pos(-250, 120).Size(100, 32).Image(kGold).Raycast(false).Active(false);
+    Node(title, "Text")
+        .Stretch()
+        .Text(ItemManager::GetHolyWord(Item::TYPE_WEAPON::SWORD_HOLY_001), 24, kNight);
+    info->m_holyTitleMark = title.go();
+    info->m_lvText =
+        Node(body, "Text_level").Pos(-250, -50).Size(160, 36).Text("", 26, kWhite).Get<engine::ui::Text>();
+    Node score =
+        Node(body, "ScorePlate").Pos(-250, -96).Size(140, 40).Image(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
+    info->m_weaponTotalScore = Node(score, "Text").Stretch().Text("", 28, kGold).Get<engine::ui::Text>();
+
+    auto* name = Node(body, "Text_name")
+                     .Anchor({0.0f, 1.0f})
+                     .Pivot(0.0f, 1.0f)
+                     .Pos(170, -14)
+                     .Size(470, 44)
+                     .Text("", 30, kWhite, engine::TextAnchor::MiddleLeft)
+                     .Get<engine::ui::Text>();
+    name->richText = false;
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 18;
+    name->resizeTextMaxSize = 30;
+    info->m_itemNameText = name;
+
+    constexpr int kPoteSize = 22;
+    constexpr float kPoteLine = 1.2f;
+    auto* pote = Node(body, "Potential")
+                     .Anchor({0.0f, 1.0f})
+                     .Pivot(0.0f, 1.0f)
+                     .Pos(170, -66)
+                     .Size(300, 150)
+                     .Text("", kPoteSize, kWhite, engine::TextAnchor::UpperLeft)
+                     .Get<engine::ui::Text>();
+    pote->lineSpacing = kPoteLine;
+    info->m_potentialText = pote;
+    // One mark per listed row, beside the value that counts x1.5.
+    for (int i = 0; i < Item::POTENTIAL_NUM; ++i) {
+        const float y = -66.0f - static_cast<float>(i) * kPoteSize * kPoteLine;
+        info->m_holyRateMark.emplace_back(Node(body, "HolyRate" + std::to_string(i))
+                                              .Anchor({0.0f, 1.0f})
+                                              .Pivot(0.0f, 1.0f)
+                                              .Pos(400, y)
+                                              .Size(80, kPoteSize * kPoteLine)
+                                              .Text("×1.5", kPoteSize, kGold, engine::TextAnchor::UpperLeft)
+                                              .Active(false)
+                                              .go());
+    }
+
+    auto* legend = Node(body, "Legend")
+                       .Anchor({0.0f, 0.0f})
+                       .Pivot(0.0f, 0.0f)
+                       .Pos(170, 12)
+                       .Size(470, 62)
+                       .Text("", 22, kGold, engine::TextAnchor::UpperLeft)
+                       .Get<engine::ui::Text>();
+    legend->richText = false;
+    _screen.m_swordExplainText = legend;
+}
 } // namespace
 
 void BuildNextDayInfoLayer(const Node& _canvas) {
@@ -47,26 +130,13 @@ void BuildNextDayInfoLayer(const Node& _canvas) {
     counter->m_textObj1 = row1.go();
     screen->textRoll = counter;
 
-    // The equipped sword.
-    Node card = Node(layer, "SwordCard").Anchor({0.5f, 0.5f}).Pos(0, 250).Size(620, 200).Image(kPanel);
-    screen->m_itemNameText = Node(card, "Name")
-                                 .Anchor({0.5f, 1.0f})
-                                 .Pos(0, -40)
-                                 .Size(600, 50)
-                                 .Text("", 32, kWhite)
-                                 .Get<engine::ui::Text>();
-    screen->m_swordExplainText = Node(card, "Legend")
-                                     .Anchor({0.5f, 0.5f})
-                                     .Pos(0, -30)
-                                     .Size(580, 100)
-                                     .Text("", 24, kGold)
-                                     .Get<engine::ui::Text>();
+    BuildSwordCard(layer, *screen);
 
     // The hunger meter of the night.
-    Node(layer, "StaLabel").Anchor({0.5f, 0.5f}).Pos(-230, 90).Size(140, 40).Text("空腹", 28, kWhite);
+    Node(layer, "StaLabel").Anchor({0.5f, 0.5f}).Pos(-230, 33).Size(140, 40).Text("空腹", 28, kWhite);
     Node slider = Node(layer, "StaSlider")
                       .Anchor({0.5f, 0.5f})
-                      .Pos(60, 90)
+                      .Pos(60, 33)
                       .Size(420, 30)
                       .Image(glm::vec4(1.0f, 1.0f, 1.0f, 0.2f));
     Node fill = Node(slider, "Fill").Stretch().Image(glm::vec4(0.95f, 0.55f, 0.2f, 1.0f)).Raycast(false);

@@ -26,6 +26,8 @@ public:
     static constexpr const char* TEXT_DOUBLE_TAP = "アイテムをダブルタップしてもセットできます";
     static constexpr float ROW_HEIGHT = 130.0f;
     static constexpr int CARDS_PER_ROW = 4;
+    // Cards are named by their place in the grid, so taps can find them.
+    static constexpr const char* CARD_NAME = "Card";
 
     void Open();
     void Close(bool _isCloseBlackBG);
@@ -66,4 +68,10 @@ public:
     static std::array<bool, 2> m_is_btn_down;
     static std::array<engine::Ref<engine::ui::Button>, 2> m_margeOKNGbtns;
     static void ResetStatics();
+
+private:
+    ItemUIInfo* CardById(uint32_t _itemID) const;
+
+    // The card whose item is m_selectItem; none while no card is selected.
+    engine::Ref<ItemUIInfo> m_selectedCard;
 };

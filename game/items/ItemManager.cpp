@@ -43,7 +43,8 @@ void ItemManager::OnWeaponBroken() {
     }
     if (AudioManager* audio = AudioManager::Instance()) {
         engine::Camera* cam = hub ? hub->GetMainCamera() : nullptr;
-        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::BROKEN, 1.0f, 0.5f);
+        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::BROKEN, 1.0f,
+                      0.5f);
     }
 }
 
@@ -82,6 +83,10 @@ void ItemManager::DeleteHaveItem(uint32_t _id) {
     if (it == m_haveItemList.end()) return;
     m_haveItemList.erase(it);
     engine::Log::Info("削除 " + std::to_string(_id));
+}
+
+void ItemManager::MoveHaveItemsFirst(const std::function<bool(const Item&)>& _first) {
+    std::stable_partition(m_haveItemList.begin(), m_haveItemList.end(), _first);
 }
 
 Item* ItemManager::SearchHaveItem(uint32_t _id) {
@@ -142,11 +147,9 @@ void ItemManager::DeleteWorldItem(WorldItem* _item, bool _isAnim) {
     // A pick-up runs its own flight and removal.
     if (_item->IsPicking()) return;
     engine::Ref<engine::GameObject> ref = obj;
-    engine::Tweens::NewSequence()
-        .Append(engine::DOScale(obj->transform(), 0.0f, 0.2f))
-        .AppendCallback([ref] {
-            if (ref) engine::Destroy(ref.Get());
-        });
+    engine::Tweens::NewSequence().Append(engine::DOScale(obj->transform(), 0.0f, 0.2f)).AppendCallback([ref] {
+        if (ref) engine::Destroy(ref.Get());
+    });
 }
 
 WorldItem* ItemManager::SearchNearItem(const glm::vec3& _pos, Item::TYPE_ITEM _type, float _maxDistance,

@@ -8,6 +8,7 @@
 // Lists and ids: ItemManager.cpp; the per-frame pick-up: ItemManagerWorld.cpp; equipping and sword
 // models: ItemManagerEquip.cpp.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     bool IsHaveItem(Item::TYPE_ITEM _type) const;
     void SearchAndChangeWeaponName(uint32_t _id, const std::string& _name);
     const std::vector<Item>& GetHaveItemList() const { return m_haveItemList; }
+    // The carried items that match come first; each group keeps its order.
+    void MoveHaveItemsFirst(const std::function<bool(const Item&)>& _first);
 
     // ---- World items ----
     void AddItem(WorldItem* _item);

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/GageManager.h"
+#include "game/core/util/GameUtility.h"
 #include "game/hub/GameCommonManager.h"
 
 void WorldItem::Awake() {
@@ -16,9 +17,10 @@ void WorldItem::Awake() {
 void WorldItem::GetItem(engine::GameObject* _fromObj) {
     if (m_isPicking) return;
     m_isPicking = true;
-    engine::Log::Info("GameUtility.SetItemCardInWorld: not built yet");
     engine::Transform* t = transform();
     const glm::vec3 target = _fromObj ? _fromObj->transform()->position() : t->position();
+    // The card floats over the player, who is where the item flies.
+    GameUtility::SetItemCardInWorld(m_item, target);
     engine::Ref<engine::GameObject> self = gameObject();
     m_getSequence = engine::Tweens::NewSequence()
                         .Append(engine::DOMove(t, target, 0.2f))

@@ -1,8 +1,8 @@
 #include "game/world/NextDayInfoLayer.h"
 
 #include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
@@ -76,7 +76,8 @@ engine::Routine NextDayInfoLayer::ChangeDayCol() {
     IslandManager* islands = hub->m_islandManager.Get();
     if (hub->m_ItemPopManager && islands)
         for (const auto& ref : std::vector(islands->m_createIslandList))
-            if (ref && ref->m_islandInfo) hub->m_ItemPopManager->DeleteIslandAllItems(ref->m_islandInfo->m_isLandID);
+            if (ref && ref->m_islandInfo)
+                hub->m_ItemPopManager->DeleteIslandAllItems(ref->m_islandInfo->m_isLandID);
     if (islands) islands->DestroyAllIsland();
     if (hub->m_enemyManager) hub->m_enemyManager->ClearAllEnemy();
 
@@ -87,14 +88,16 @@ engine::Routine NextDayInfoLayer::ChangeDayCol() {
     }
     hub = GameCommonManager::GetInstance();
     if (!hub || !self) co_return;
-    if (hub->m_enemyPopManager) co_await hub->m_enemyPopManager->StartCoroutine(hub->m_enemyPopManager->PopAllEnemyCol(true));
+    if (hub->m_enemyPopManager)
+        co_await hub->m_enemyPopManager->StartCoroutine(hub->m_enemyPopManager->PopAllEnemyCol(true));
     hub = GameCommonManager::GetInstance();
     if (!hub || !self) co_return;
     if (hub->m_ItemPopManager) hub->m_ItemPopManager->PopAllItems();
 
     PlayerController* controller = hub->GetPlayerController();
     if (hub->m_miniWorldMap) {
-        hub->m_miniWorldMap->UpdateIslandInfoSymple(controller ? controller->islandID_now : IslandManager::HOME_ISLAND_ID);
+        hub->m_miniWorldMap->UpdateIslandInfoSymple(controller ? controller->islandID_now
+                                                               : IslandManager::HOME_ISLAND_ID);
         hub->m_miniWorldMap->UpdateIslandArrowIcon(IslandManager::HOME_ISLAND_ID);
     }
     if (hub->m_text_age) hub->m_text_age->text = std::to_string(hub->m_passDay);
@@ -142,7 +145,8 @@ engine::Routine NextDayInfoLayer::ShowLayerCol() {
     if (textRoll) textRoll->StartRoll(1.5f, hub->m_passDay);
     if (AudioManager* audio = AudioManager::Instance()) {
         engine::Camera* cam = hub->GetMainCamera();
-        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::TOKEI, 1.4f, 0.5f);
+        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::TOKEI, 1.4f,
+                      0.5f);
     }
     co_await engine::Wait(1.0f);
     if (!self) co_return;
@@ -164,12 +168,25 @@ std::string NextDayInfoLayer::DayMessage() const {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     int pattern = 0;
     if (hub->m_passDay >= DAY_PATTERN_FROM)
-        pattern = EndingFlgManager::JudgeEndingSwordLevel(0) == EndingFlgManager::ENDING_PATTERN::TRUE ? 1 : 2;
+        pattern =
+            EndingFlgManager::JudgeEndingSwordLevel(0) == EndingFlgManager::ENDING_PATTERN::TRUE ? 1 : 2;
     return hub->m_textLoader ? hub->m_textLoader->SearchText(hub->m_passDay, pattern) : std::string();
 }
 
 void NextDayInfoLayer::ClearUIInfo() {
-    if (m_itemNameText) m_itemNameText->text.clear();
+    if (ItemUIInfo* card = m_itemUIInfo.Get()) {
+        for (engine::ui::Text* text :
+             {card->m_itemNameText.Get(), card->m_lvText.Get(), card->m_potentialTextValue.Get(),
+              card->m_potentialText.Get(), card->m_weaponTotalScore.Get()})
+            if (text) text->text.clear();
+        for (engine::GameObject* obj :
+             {card->m_image ? card->m_image->gameObject() : nullptr, card->m_holyTitleMark.Get(),
+              card->m_objects.empty() ? nullptr : card->m_objects[0].Get(), card->m_particle.Get()})
+            if (obj) obj->SetActive(false);
+        // A mark left from yesterday's sword would point at a row of today's.
+        for (const auto& mark : card->m_holyRateMark)
+            if (mark) mark->SetActive(false);
+    }
     if (m_swordExplainText) m_swordExplainText->text.clear();
     if (m_mainText) {
         m_mainText->text.clear();
@@ -180,17 +197,22 @@ void NextDayInfoLayer::ClearUIInfo() {
 void NextDayInfoLayer::SetInfo() {
     ClearUIInfo();
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    const ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    if (const Item* equip = items ? items->GetPlayerEquipItem() : nullptr) {
-        Item shown = *equip;
-        engine::Log::Info("GameUtility.UpdateItemTexAndName: not built yet");
-        if (m_itemNameText)
-            m_itemNameText->text = shown.m_name + "  Lv" + std::to_string(shown.m_level) + "  " +
-                                   std::to_string(shown.GetTotalScore());
-        shown.CheckHoly();
-        if (shown.CheckHolyIdxWithoutZero(true) >= 0 && shown.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001 &&
-            m_swordExplainText)
-            m_swordExplainText->text = shown.m_swordExplainText;
+    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
+    Item* equip = items ? items->GetPlayerEquipItem() : nullptr;
+    if (ItemUIInfo* card = m_itemUIInfo.Get(); equip && card) {
+        if (!card->m_objects.empty() && card->m_objects[0]) card->m_objects[0]->SetActive(true);
+        GameUtility::UpdateItemTexAndName(card, *equip, false, false);
+        if (card->m_potentialText) card->m_potentialText->text = equip->GetPotentialText(true, false);
+        if (card->m_weaponTotalScore) card->m_weaponTotalScore->text = std::to_string(equip->GetTotalScore());
+        // On the equipped record itself, so the sword's holy index is current everywhere it is read.
+        equip->CheckHoly();
+        const int rank = equip->CheckHolyIdxWithoutZero(true);
+        if (rank >= 0 && equip->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
+            card->ActiveHolyRateMark(rank);
+            if (card->m_holyTitleMark) card->m_holyTitleMark->SetActive(true);
+            if (card->m_particle) card->m_particle->SetActive(true);
+            if (m_swordExplainText) m_swordExplainText->text = equip->m_swordExplainText;
+        }
     }
     if (m_staSlider && hub)
         if (CharaBase* body = hub->GetPlayer())
@@ -220,7 +242,8 @@ void NextDayInfoLayer::CloseNow() {
         if (CharaBase* body = hub->GetPlayer()) body->Die();
         hub->Resume();
         if (hub->m_buttonManager) hub->m_buttonManager->DeactiveHomeButtons();
-        if (engine::GameObject* bg = hub->GetBlockBG(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_1000)) bg->SetActive(false);
+        if (engine::GameObject* bg = hub->GetBlockBG(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_1000))
+            bg->SetActive(false);
         hub->m_deathReason = GameCommonManager::DEATH_REASON::GASHI_NIGHT;
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/text/TextScript.h"
+#include "game/core/ui/ItemUIInfo.h"
 #include "game/core/ui/TextRoll.h"
 
 class NextDayInfoLayer : public engine::Component {
@@ -28,7 +29,8 @@ public:
     void Close();
     bool IsRunning() const { return m_isShowLayer || m_isChangeDay || m_closeAfterChange; }
 
-    engine::Ref<engine::ui::Text> m_itemNameText;
+    // The equipped item's card; its first extra object holds everything shown only with an item.
+    engine::Ref<ItemUIInfo> m_itemUIInfo;
     engine::Ref<engine::ui::Text> m_swordExplainText;
     engine::Ref<engine::ui::Text> m_mainText;
     engine::Ref<engine::ui::Text> m_pageText;
