@@ -69,7 +69,6 @@ void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
     FullScreen(canvas, "BlockBG_1000", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
     BuildItemLayer(canvas);
     BuildCraftLayer(canvas);
-    BuildNextDayInfoLayer(canvas);
     BuildEndingLayer(canvas);
     BuildTitleLayer(canvas);
     BuildGameOverLayer(canvas);
@@ -78,6 +77,8 @@ void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
 void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
     FullScreen(canvas, "BlockBG_2000", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+    // Both open over the dimming background the sleep and recipe buttons switch on.
+    BuildNextDayInfoLayer(canvas);
     BuildItemRecipeLayer(canvas);
     FullScreen(canvas, "AlertRedImage", glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)).Raycast(false);
 

@@ -76,7 +76,7 @@ std::shared_ptr<engine::Texture> DiscTexture() {
 void Outlined(Node& _node) {
     _node.With<engine::ui::Outline>([](engine::ui::Outline& _o) {
         _o.effectColor = C(0.1f, 0.07f, 0.04f, 0.95f);
-        _o.effectDistance = glm::vec2(1.5f, -1.5f);
+        _o.effectDistance = glm::vec2(1.0f, -1.0f);
     });
 }
 
@@ -130,7 +130,7 @@ ItemUIInfo* CardBase(Node& _root, const C& _frame, const C& _plate, const C& _in
 }
 
 void ScorePlate(Node& _root, ItemUIInfo* _card) {
-    Node plate = Node(_root, "ScorePlate").Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Pos(4, -5).Size(56, 22);
+    Node plate = Node(_root, "ScorePlate").Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Pos(-4, -5).Size(52, 22);
     plate.Image(kScorePlate).Raycast(false).Active(false);
     _card->m_weaponTotalScore = Label(plate, "Text", "", 17, kGold).Stretch().Get<engine::ui::Text>();
 }
@@ -163,6 +163,7 @@ engine::GameObject* BuildItemCard(engine::Transform* _parent) {
     count.Anchor({1, 0.5f}).Pivot(1, 0.5f).Size(28, 22);
     Outlined(count);
     colorMark->m_colorText = count.Get<engine::ui::Text>();
+    colorMark->m_colorText->fontStyle = engine::FontStyle::Bold;
     card->m_colorMarkInfo = colorMark;
 
     ScorePlate(root, card);

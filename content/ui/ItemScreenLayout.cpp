@@ -69,7 +69,8 @@ void BuildGrid(const Node& _panel, ItemLayer& _screen) {
         _g.spacing = glm::vec2(5.0f, ItemLayer::ROW_HEIGHT - kCardH);
         _g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
         _g.constraintCount = ItemLayer::CARDS_PER_ROW;
-        _g.childAlignment = TextAnchor::UpperCenter;
+        _g.childAlignment = TextAnchor::UpperLeft;
+        _g.padding.left = 2.0f;
         _g.padding.top = 3.0f;
     });
     view.With<engine::ui::ScrollRect>([&content](engine::ui::ScrollRect& _s) {
@@ -150,8 +151,8 @@ void RecipeCell(const Node& _row, const char* _name, const RecipePart& _part, fl
     Text(cell, "Name", 22, kInk, TextAnchor::MiddleLeft)
         .Anchor({0, 0.5f})
         .Pivot(0, 0.5f)
-        .Pos(58, 0)
-        .Size(138, 40)
+        .Pos(54, 0)
+        .Size(140, 40)
         .Get<engine::ui::Text>()
         ->text = _part.name;
 }
@@ -221,9 +222,9 @@ void BuildItemRecipeLayer(const Node& _canvas) {
             .Image(kParchment)
             .Raycast(false);
         RecipeCell(row, "A", recipe.a, 6);
-        RecipeMark(row, "Plus", "＋", 218);
+        RecipeMark(row, "Plus", "＋", 222);
         RecipeCell(row, "B", recipe.b, 234);
-        RecipeMark(row, "Arrow", "→", 446);
+        RecipeMark(row, "Arrow", "→", 448);
         RecipeCell(row, "Result", recipe.result, 462);
     }
     Node note = Text(layer, "Note", 24, kCream, TextAnchor::MiddleLeft);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/text/TextScript.h"
@@ -96,7 +97,7 @@ void BuildSwordCard(const Node& _layer, NextDayInfoLayer& _screen) {
         info->m_holyRateMark.emplace_back(Node(body, "HolyRate" + std::to_string(i))
                                               .Anchor({0.0f, 1.0f})
                                               .Pivot(0.0f, 1.0f)
-                                              .Pos(400, y)
+                                              .Pos(350, y)
                                               .Size(80, kPoteSize * kPoteLine)
                                               .Text("×1.5", kPoteSize, kGold, engine::TextAnchor::UpperLeft)
                                               .Active(false)
@@ -120,7 +121,9 @@ void BuildNextDayInfoLayer(const Node& _canvas) {
     auto* screen = layer.go()->AddComponent<NextDayInfoLayer>();
 
     Node(layer, "Title").Anchor({0.5f, 1.0f}).Pos(0, -150).Size(600, 60).Text("DAY", 44, kGold);
+    // The window of the rolling counter: only the number in it shows.
     Node roll = Node(layer, "DayRoll").Anchor({0.5f, 1.0f}).Pos(0, -240).Size(200, 100).Image(kPanel);
+    roll.Add<engine::ui::RectMask2D>();
     Node row0 = Node(roll, "Num0").Pos(0, 100).Size(200, 100);
     Node(row0, "Text").Stretch().Text("2", 80, kWhite);
     Node row1 = Node(roll, "Num1").Pos(0, 0).Size(200, 100);
