@@ -1,12 +1,14 @@
 // The render tests' and benchmarks' own scenes, built only into driftblade_testbed and the desktop bench:
 // the game itself never shows them.
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/ItemScreenScene.h"
 #include "app/desktop/MaterialBoardScene.h"
 #include "app/desktop/TextChurnScene.h"
 
 namespace {
 const bool s_registered = [] {
     app::RegisterDemoScene();
+    app::RegisterItemScreenScenes();
     app::RegisterMaterialBoardScene();
     app::RegisterTextChurnScene();
     return true;
