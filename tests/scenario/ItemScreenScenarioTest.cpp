@@ -230,4 +230,16 @@ TEST_F(ItemScreenScenario, TheNextDayCardShowsTheHeldSwordAndRefreshesItsHolyInd
     EXPECT_EQ(screen->m_swordExplainText->text, "星の落ちた夜に生まれた");
 }
 
+TEST(ItemScreenStatics, StartCleanWithEveryMainScene) {
+    {
+        MainSceneRun run;
+        run.host.Step(2);
+        ItemLayer::m_is_btn_down = {true, true};
+        GameUtility::imageCache[3] = std::make_shared<engine::Texture>(4, 4);
+    }
+    MainSceneRun next;
+    EXPECT_EQ(ItemLayer::m_is_btn_down, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(GameUtility::imageCache.empty());
+}
+
 } // namespace
