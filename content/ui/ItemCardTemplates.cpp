@@ -199,11 +199,12 @@ engine::GameObject* BuildEmptyTablet(engine::Transform* _parent) {
 }
 
 // The floating card over a picked-up item: a small world-space canvas tilted to face the game camera
-// (which looks down at about 40 degrees), faded through its group.
+// (which looks down at about 40 degrees), standing on its lower edge so the player's head never
+// hides it, faded through its group.
 engine::GameObject* BuildWorldCard(engine::Scene&, engine::Transform* _parent, const char* _name,
                                    const C& _plate) {
     Node root(_parent, _name);
-    root.Size(110, 110);
+    root.Size(110, 110).Pivot(0.5f, 0.0f);
     root.With<engine::ui::Canvas>(
         [](engine::ui::Canvas& _c) { _c.renderMode = engine::ui::RenderMode::WorldSpace; });
     root.Group(1.0f, false, false);
