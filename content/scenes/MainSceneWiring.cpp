@@ -7,8 +7,8 @@
 #include "content/world/IslandHud.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharaBase.h"
 #include "game/core/base/ComponentWithInit.h"
 #include "game/core/effects/EffectManager.h"
 #include "game/core/ui/CircleGage.h"
@@ -68,7 +68,7 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
         debug->m_FPS = Comp<engine::ui::Text>(s, "DebugCanvas/FPS");
     }
     if (ButtonManager* buttons = hub->m_buttonManager.Get())
-        buttons->m_itemButtonGroup = Comp<engine::ui::CanvasGroup>(s, ui + "Buttons/ItemButtonGroup");
+        buttons->m_player = Comp<CharaBase>(s, names::kPlayer);
     WirePlayer(s, _hubObj);
     if (auto* islands = _hubObj->GetComponent<IslandManager>())
         WireIslandManager(s, *islands, "Canvas/GameUI/IslandInfo");

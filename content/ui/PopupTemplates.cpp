@@ -69,9 +69,28 @@ engine::GameObject* BuildNotice(engine::Transform* _parent, const std::string& _
     return root;
 }
 
+struct Tutorial {
+    const char* path;
+    const char* heading;
+    const char* body;
+};
+
+const Tutorial kTutorials[] = {
+    {"Prefab/UI/Tutorial_HP", "おなかゲージ",
+     "時間がたつとおなかが減っていく。ゲージが空になると力尽きてしまう！肉や果物を食べて生き延びよう。"},
+    {"Prefab/UI/Tutorial_go_home", "夜が来る",
+     "もうすぐ日が暮れる。家に帰って眠ろう。眠ると新しい一日がはじまるぞ。"},
+    {"Prefab/UI/Tutorial_home", "家",
+     "ここは家。何か食べた日は眠ることができる。備蓄肉もここで食べられるよ。"},
+    {"Prefab/UI/Tutorial_firePlace", "焚き火", "焚き火を置いた。火のそばは少しだけ心強い。"},
+    {"Prefab/UI/Tutorial_meat", "備蓄肉", "備蓄肉は家に送られる。家に帰れば、いつでも食べられるぞ。"},
+};
+
+} // namespace
+
 // A tutorial shows its own page; the call's text is not written into it.
-engine::GameObject* BuildTutorial(engine::Transform* _parent, const std::string& _name,
-                                  const std::string& _heading, const std::string& _body) {
+engine::GameObject* BuildTutorialPopup(engine::Transform* _parent, const std::string& _name,
+                                       const std::string& _heading, const std::string& _body) {
     Node root = Panel(_parent, _name, 640.0f, 560.0f, kPanel);
     auto* popup = root.Add<Popup>().Get<Popup>();
     popup->m_hideButtonWithoutAction = true;
@@ -84,28 +103,6 @@ engine::GameObject* BuildTutorial(engine::Transform* _parent, const std::string&
     popup->m_button_cancel = close.Get<engine::ui::Button>();
     return root;
 }
-
-struct Tutorial {
-    const char* path;
-    const char* heading;
-    const char* body;
-};
-
-const Tutorial kTutorials[] = {
-    {"Prefab/UI/Tutorial_HP", "おなかゲージ",
-     "時間がたつとおなかが減っていく。ゲージが空になると力尽きてしまう！肉や果物を食べて生き延びよう。"},
-    {"Prefab/UI/Tutorial_go_home", "夜が来る",
-     "もうすぐ日が暮れる。家に帰って眠ろう。眠ると新しい一日がはじまるぞ。"},
-    {"Prefab/UI/Tutorial_item", "持ち物",
-     "拾ったアイテムはここに入る。タップして選び、装備したり食べたりしよう。"},
-    {"Prefab/UI/Tutorial_item_1", "合成", "アイテムを2つ合成台にセットすると、新しい道具や武器が作れるぞ。"},
-    {"Prefab/UI/Tutorial_home", "家",
-     "ここは家。何か食べた日は眠ることができる。備蓄肉もここで食べられるよ。"},
-    {"Prefab/UI/Tutorial_firePlace", "焚き火", "焚き火を置いた。火のそばは少しだけ心強い。"},
-    {"Prefab/UI/Tutorial_meat", "備蓄肉", "備蓄肉は家に送られる。家に帰れば、いつでも食べられるぞ。"},
-};
-
-} // namespace
 
 void RegisterPopupTemplates() {
     using engine::Scene;
@@ -127,7 +124,7 @@ void RegisterPopupTemplates() {
     for (const Tutorial& t : kTutorials)
         engine::Templates::Register(t.path, [t](Scene&, Transform* _parent) {
             const std::string path = t.path;
-            return BuildTutorial(_parent, path.substr(path.rfind('/') + 1), t.heading, t.body);
+            return BuildTutorialPopup(_parent, path.substr(path.rfind('/') + 1), t.heading, t.body);
         });
 }
 

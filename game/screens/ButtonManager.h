@@ -12,11 +12,14 @@
 #include "engine/ui/Text.h"
 
 class CharaBase;
+class GameCommonManager;
 
 class ButtonManager : public engine::Component {
 public:
     static constexpr float POLL_TIME = 0.5f;
     static constexpr float NEAR_SWORD_STONE_SQR = 20.0f;
+    static constexpr int FPS_LOW = 30;
+    static constexpr int FPS_HIGH = 60;
     static constexpr const char* TEXT_CANT_ESCAPE = "知らなかったのか…？　神からは逃げられない…";
     static constexpr const char* TEXT_LAST_CRAFT = "これが最後のクラフトです\n実施してよろしいですか？";
     static constexpr const char* TUTORIAL_ITEM = "Prefab/UI/Tutorial_item";
@@ -49,6 +52,8 @@ public:
     void ActiveHomeExitButtonOnly();
     void ActiveDashBtn(int _id);
     void DeactiveDashBtn(int _id);
+    // Pop-in (0.3 s, x1.2) and take-away (0.2 s to nothing, then switched off); each ends the
+    // other's motion first, so a button taken away and shown again at once stays shown.
     static void ActiveButtons(engine::GameObject* _button);
     static void DeactiveButtons(engine::GameObject* _button);
     void ShowNextDayLayer();
@@ -81,4 +86,9 @@ protected:
 private:
     void OpenIsSwordSetPopup();
     void SwordSetAndOpenWeaponMenu();
+    bool IsNearSprungPitfall() const;
+
+    // The item screen paused the game when it opened (or the planting did, just before it); only
+    // then does closing it resume.
+    bool m_isItemLayerPause = false;
 };

@@ -65,7 +65,6 @@ engine::Routine HomeManager::EnterHomeCol() {
     if (!hub) co_return;
     hub->Pause();
     if (FlgManager::InputFlg(TUTORIAL_HOME)) {
-        engine::Ref<HomeManager> self = this;
         m_helpObject = GameUtility::ShowPopupByName(TUTORIAL_HOME, "hoge", "", PlayCancel, PlayCancel,
                                                     glm::vec3(0.0f, 30.0f, 0.0f), BG_2000);
     }
