@@ -5,11 +5,13 @@
 #include "content/characters/PlayerContent.h"
 #include "content/characters/PlayerTuning.h"
 #include "content/scenes/SceneLookup.h"
+#include "content/ui/HudIcons.h"
 #include "content/ui/WidgetTemplates.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/characters/FoodManager.h"
@@ -43,8 +45,12 @@ void BuildGauge(const Node& _ui, const GaugeLook& _look) {
     Node gauge = Node(_ui, _look.name).Anchor({0.5f, 1.0f}).Size(300, 24).Pos(20, _look.y).Image(kPanel);
     Node fill = Node(gauge, "Fill").Stretch(2.0f).Image(_look.fill).Raycast(false);
     Node red = Node(gauge, "RedImage").Stretch().Image(glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)).Raycast(false);
-    Node(gauge, "Label").Anchor({0.0f, 0.5f}).Pivot(1.0f, 0.5f).Size(110, 24).Pos(-8, 0).Text(
-        _look.label, 20, kWhite, engine::TextAnchor::MiddleRight);
+    Node(gauge, "Label")
+        .Anchor({0.0f, 0.5f})
+        .Pivot(1.0f, 0.5f)
+        .Size(110, 24)
+        .Pos(-8, 0)
+        .Text(_look.label, 20, kWhite, engine::TextAnchor::MiddleRight);
     gauge.With<engine::ui::Slider>([&fill](engine::ui::Slider& _s) {
         _s.fillRect = fill.rt();
         _s.interactable = false;
@@ -70,13 +76,27 @@ void BuildFoodStock(const Node& _ui) {
         _g.isCountUp = true;
     });
     // Drawn at 0.4, the scale the number's pop returns to.
-    Node(stock, "StockNum").Size(160, 100).Scale(0.4f).Text("0", 72, kWhite, engine::TextAnchor::MiddleCenter);
+    Node(stock, "StockNum")
+        .Size(160, 100)
+        .Scale(0.4f)
+        .Text("0", 72, kWhite, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildHeadWidget(const Node& _ui) {
     Node follow = Node(_ui, "PlayerFollowUI").Size(120, 60).Group(0.0f, false, false);
-    Node(follow, "Heart").Size(26, 26).Pos(-30, 0).Image(glm::vec4(1.0f, 0.4f, 0.6f, 1.0f)).Raycast(false);
-    Node(follow, "SubRateText").Size(80, 40).Pos(20, 0).Text("", 24, kWhite, engine::TextAnchor::MiddleLeft);
+    Node(follow, "Heart")
+        .Size(34, 34)
+        .Pos(-30, 0)
+        .Image(kWhite, HudIconTexture(HudIcon::Heart))
+        .Raycast(false);
+    Node rate = Node(follow, "SubRateText")
+                    .Size(80, 40)
+                    .Pos(20, 0)
+                    .Text("", 24, kWhite, engine::TextAnchor::MiddleLeft);
+    rate.With<engine::ui::Outline>([](engine::ui::Outline& _o) {
+        _o.effectColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.75f);
+        _o.effectDistance = glm::vec2(2.0f, -2.0f);
+    });
     follow.Add<FollowUI>();
 }
 } // namespace

@@ -28,8 +28,10 @@ engine::GameObject* BuildPlayer(engine::Scene& _scene, const glm::vec3& _start) 
     engine::GameObject* score = _scene.CreateGameObject("TotalScoreText", player->transform());
     score->transform()->SetLocalPosition(glm::vec3(0.0f, 2.6f * kPlayerScale, 0.0f));
     auto* text = score->AddComponent<engine::TextMesh>();
+    // The held weapon's score, big enough to read over the head.
     text->fontSize = 40;
-    text->characterSize = 0.05f;
+    text->characterSize = 0.1f;
+    text->color = engine::Color(1.0f, 0.9f, 0.35f, 1.0f);
     text->billboard = true;
     body->m_totalScoreText = text;
 

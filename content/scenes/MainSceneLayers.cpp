@@ -66,7 +66,11 @@ Node FullScreen(const Node& _canvas, const char* _name, const glm::vec4& _color)
 
 void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
-    FullScreen(canvas, "BlockBG_1000", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
+    // The house's dimming darkens the world under the in-game display: the house buttons and the
+    // gauges stay bright and tappable over it.
+    Node houseDim = FullScreen(canvas, "BlockBG_1000", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
+    if (engine::Transform* gameUI = _canvasObj->transform()->Find("GameUI"))
+        houseDim.go()->transform()->SetSiblingIndex(gameUI->GetSiblingIndex());
     BuildItemLayer(canvas);
     BuildCraftLayer(canvas);
     BuildEndingLayer(canvas);

@@ -96,7 +96,8 @@ void CharaBase::OnDisable() {
 }
 
 void CharaBase::SetTotalScoreText(int _score) {
-    if (m_totalScoreText) m_totalScoreText->text = std::to_string(_score);
+    // Nothing in hand (a removed weapon writes 0) shows no number over the player.
+    if (m_totalScoreText) m_totalScoreText->text = _score > 0 ? std::to_string(_score) : std::string();
 }
 
 bool CharaBase::IsRunOrIdle() const {

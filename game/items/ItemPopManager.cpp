@@ -225,7 +225,8 @@ engine::GameObject* ItemPopManager::PopObj(Island* _island, Item::TYPE_ITEM _typ
     if (item && _isAddWorld) {
         item->m_item.m_canGet = _canGet;
         item->m_item.m_islandID = islandID;
-        item->UpdateScoreText();
+        // The number label is a placed item's (a trap's strength); an item lying to be picked up
+        // shows none.
     }
     return obj;
 }
