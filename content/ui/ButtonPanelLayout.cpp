@@ -267,14 +267,18 @@ void RegisterButtonPanelTemplates() {
     static const Page kPages[] = {
         {.path = ButtonManager::TUTORIAL_ITEM,
          .heading = "合成",
-         .body = "選んだカードをもう一度タップすると、合成台にのる。\n"
-                 "2つのせて「合成」を押すと、新しい道具や武器ができるぞ。\n"
+         .body = "選んだカードをもう一度タップすると\n"
+                 "合成台にのる。\n"
+                 "2つのせて合成ボタンを押すと、\n"
+                 "新しい道具や武器ができるぞ。\n"
                  "まずは 石 と 木 で槍を作ろう！"},
         {.path = ButtonManager::TUTORIAL_ITEM_1,
          .heading = "持ち物",
-         .body = "拾ったアイテムはカードになって、ここに並ぶ。\n"
-                 "カードをタップすると、くわしい説明が見られる。\n"
-                 "武器のカードを選んで「装備」を押すと、手に持って戦えるぞ。"},
+         .body = "拾ったアイテムは、カードになって\n"
+                 "ここに並ぶ。\n"
+                 "カードをタップすると説明が見られる。\n"
+                 "武器のカードを選んで「装備する」\n"
+                 "を押すと、手に持って戦えるぞ。"},
     };
     for (const Page& page : kPages)
         engine::Templates::Register(page.path, [page](engine::Scene&, engine::Transform* _parent) {

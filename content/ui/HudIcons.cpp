@@ -94,11 +94,11 @@ void Door(StandInPainter& _p) {
 }
 
 void SwordInStone(StandInPainter& _p) {
-    _p.Line({48, 30}, {48, 72}, 11, kSteel);
-    _p.Line({30, 70}, {66, 70}, 8, kGold);
-    _p.Line({48, 74}, {48, 90}, 8, kWood);
-    _p.Ellipse(48, 22, 40, 18, kStone);
-    _p.Ellipse(40, 26, 16, 6, C(0.75f, 0.75f, 0.77f, 1.0f));
+    _p.Line({48, 26}, {48, 70}, 15, kSteel);
+    _p.Line({24, 70}, {72, 70}, 10, kGold);
+    _p.Line({48, 74}, {48, 92}, 10, kWood);
+    _p.Ellipse(48, 20, 44, 20, C(0.5f, 0.5f, 0.54f, 1.0f));
+    _p.Ellipse(38, 26, 18, 7, C(0.68f, 0.68f, 0.7f, 1.0f));
     _p.Outline(kInk);
 }
 
