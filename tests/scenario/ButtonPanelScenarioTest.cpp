@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/characters/CharaBase.h"
+#include "game/items/ItemLayer.h"
 #include "game/items/ItemManager.h"
 #include "game/items/ItemPopManager.h"
 #include "game/items/SwordStone.h"
@@ -36,6 +37,8 @@ const std::string kAlert = kButtons + "SleepButton/MeetAlert";
 const std::string kRations = kButtons + "MeatButton/RemainMeats/Count";
 const std::string kSwordIn = kButtons + "SwordInButton";
 const std::string kSkip = "Canvas/NextDayInfoLayer/SkipButton";
+const std::string kItemClose = "Canvas/ItemLayer/Panel/CloseButton";
+const std::string kEquip = "Canvas/ItemLayer/Panel/Detail/EquipButton";
 
 bool Shown(const MainSceneRun& _run, const std::string& _path) {
     engine::GameObject* obj = _run.host.Find(_path);
@@ -82,10 +85,11 @@ void HoldSpear(MainSceneRun& _run) {
     ASSERT_TRUE(_run.hub->GetPlayer()->IsEquipWeapon());
 }
 
-// What the item screen's own close button calls.
+// The item screen's own close button, once it has slid in.
 void CloseItemScreen(MainSceneRun& _run) {
-    _run.hub->m_buttonManager->OnClickCloseItemLayer();
-    _run.host.StepSeconds(0.3f);
+    _run.host.StepSeconds(0.5f);
+    ASSERT_TRUE(_run.host.Tap(kItemClose));
+    _run.host.StepSeconds(0.5f);
 }
 
 class ButtonPanelScenario : public ::testing::Test {
@@ -260,12 +264,15 @@ TEST(ButtonPanelTable, AttackAndRollByTap) {
 
 TEST_F(ButtonPanelScenario, TheItemButtonPausesAndItsCloseResumesOnlyWhatItPaused) {
     // From play: the screen's pause is the close's to end.
+    ItemLayer* screen = hub->GetItemLayer();
     ASSERT_TRUE(Shown(run, kItem));
     ASSERT_TRUE(run.host.Tap(kItem));
     EXPECT_TRUE(hub->IsGamePause());
+    EXPECT_TRUE(screen->m_isEnable);
     Answer(run, "Canvas/Tutorial_item_1");
     Answer(run, "Canvas/Tutorial_item");
     CloseItemScreen(run);
+    EXPECT_FALSE(screen->m_isEnable);
     EXPECT_FALSE(hub->IsGamePause());
 
     // In the house: the house's pause stays, and leaving still works.
@@ -288,6 +295,38 @@ TEST_F(ButtonPanelScenario, TheItemButtonPausesAndItsCloseResumesOnlyWhatItPause
     hub->Resume();
 }
 
+TEST(ButtonPanelTable, EquippingFromTheItemScreenResumesOnlyOutsideTheHouse) {
+    for (const bool inHouse : {false, true}) {
+        SCOPED_TRACE(inHouse ? "in the house" : "out in the open");
+        MainSceneRun each;
+        each.host.Step(2);
+        ASSERT_TRUE(each.StartRunAndAnswerTutorial());
+        each.host.StepSeconds(1.0f);
+        GameCommonManager* h = each.hub;
+        // Carried, not held: the item added last is the one selected when the screen opens.
+        Item* spear = h->m_ItemPopManager->CreateHaveItem(T::WEAPON, Item::TYPE_WEAPON::SPEAR_001,
+                                                          std::nullopt, -1, 0, 1, "");
+        ASSERT_TRUE(spear);
+        const uint32_t id = spear->m_itemUniqID;
+        if (inHouse) {
+            ASSERT_TRUE(WalkHome(each));
+        }
+        ASSERT_TRUE(each.host.Tap(kItem));
+        Answer(each, "Canvas/Tutorial_item_1");
+        Answer(each, "Canvas/Tutorial_item");
+        each.host.StepSeconds(0.5f);
+        ASSERT_TRUE(Shown(each, kEquip));
+        ASSERT_TRUE(each.host.Tap(kEquip));
+        each.host.StepSeconds(0.5f);
+        const Item* held = h->m_itemManager->GetPlayerEquipItem();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->m_itemUniqID, id);
+        EXPECT_FALSE(h->GetItemLayer()->m_isEnable) << "equipping closes the screen";
+        EXPECT_EQ(h->IsGamePause(), inHouse);
+        EXPECT_EQ(h->m_homeManager->m_isInHouse, inHouse);
+    }
+}
+
 TEST_F(ButtonPanelScenario, AtAPedestalTheAttackAndPlantButtonsOpenTheScreensInHolyCraftMode) {
     Island* island = nullptr;
     for (const auto& ref : hub->m_islandManager->m_createIslandList)
@@ -303,6 +342,7 @@ TEST_F(ButtonPanelScenario, AtAPedestalTheAttackAndPlantButtonsOpenTheScreensInH
         ASSERT_TRUE(run.host.Tap(button));
         EXPECT_TRUE(hub->IsGamePause());
         EXPECT_TRUE(hub->m_islandManager->m_isHolyCraftMode);
+        EXPECT_TRUE(hub->GetItemLayer()->m_isEnable) << "the screens open for strengthening";
         EXPECT_FLOAT_EQ(group->alpha, 0.5f) << "dimmed while planting";
         EXPECT_FALSE(run.host.Find(kSwordIn)->GetComponent<engine::ui::Button>()->interactable);
         Answer(run, "Canvas/Tutorial_item_1");
