@@ -65,12 +65,20 @@ protected:
             hub->OpenCraftLayer();
             return;
         case 3:
+            // The first opening of a launch shows the item tutorials over the screen.
+            if (engine::Time::time - m_at < 0.5f) return;
+            Press("Canvas/Tutorial_item_1/OK");
+            Press("Canvas/Tutorial_item/OK");
+            m_at = engine::Time::time;
+            m_step = 4;
+            return;
+        case 4:
             if (m_show != Show::RECIPE || engine::Time::time - m_at < 0.5f) return;
             // What the recipe button's handler does.
             if (engine::GameObject* dim = hub->GetBlockBG(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000))
                 dim->SetActive(true);
             GameUtility::Boyon(hub->GetItemLayer()->m_itemRecipeLayer.Get(), 0.2f, 1.1f, 1.0f, 0.0f, 1.0f);
-            m_step = 4;
+            m_step = 5;
             return;
         default:
             return;
