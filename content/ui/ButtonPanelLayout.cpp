@@ -42,7 +42,8 @@ const ButtonLook kAttack{.name = "AttackButton",
                          .label = "攻撃",
                          .at = {245, 250},
                          .size = {190, 190},
-                         .color = {0.93f, 0.36f, 0.22f, 1.0f},
+                         // Orange rather than the player's shirt red, which it would be mistaken for.
+                         .color = {0.96f, 0.52f, 0.2f, 1.0f},
                          .round = true};
 const ButtonLook kRoll{.name = "RollButton",
                        .icon = HudIcon::Roll,
