@@ -16,6 +16,7 @@
 #include "game/core/ui/DebugManager.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/CraftLayer.h"
+#include "game/items/HighAndLowLayer.h"
 #include "game/items/ItemLayer.h"
 #include "game/items/MushroomManager.h"
 #include "game/screens/ButtonManager.h"
@@ -48,6 +49,7 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     hub->m_openingLayer = Obj(s, "Canvas/OpeningLayer");
     hub->m_itemLayer = Comp<ItemLayer>(s, "Canvas/ItemLayer");
     hub->m_craftLayer = Comp<CraftLayer>(s, "Canvas/CraftLayer");
+    hub->m_highAndLowLayer = Comp<HighAndLowLayer>(s, "Canvas/HighAndLowLayer");
     hub->m_buttonManager = Comp<ButtonManager>(s, ui + "Buttons");
     hub->m_AlertRedImage = Obj(s, "Canvas/AlertRedImage");
     hub->m_buttonsParent = Obj(s, ui + "Buttons");

@@ -1,34 +1,239 @@
 #include "game/items/CraftLayer.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/util/GameUtility.h"
+#include "game/hub/GameCommonManager.h"
+#include "game/items/CraftManager.h"
+#include "game/items/ItemLayer.h"
+#include "game/items/ItemManager.h"
 
-void CraftLayer::Start() {}
-void CraftLayer::OnClick_putItem() {}
-void CraftLayer::OnClickMerge(bool) {}
-void CraftLayer::OnClickMergeAll() {}
-void CraftLayer::OnClick_inputExplain() {}
+namespace {
+void PlaySE(AudioManager::ID_SE _id) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        GameCommonManager* hub = GameCommonManager::GetInstance();
+        const glm::vec3 pos =
+            hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f);
+        audio->PlaySE(pos, _id, 1.0f, 0.5f);
+    }
+}
+
+// The add and merge buttons pop in at 0.9 of their size, and shrink away to 0.7.
+void PopIn(engine::GameObject* _button) {
+    if (_button) GameUtility::Boyon(_button, 0.2f, 1.1f, 0.9f, 0.0f, 0.9f);
+}
+void ShrinkAway(engine::GameObject* _button) {
+    if (_button) GameUtility::Shun(_button, 0.1f, 0.7f, true);
+}
+void Hide(engine::GameObject* _obj) {
+    if (_obj) _obj->SetActive(false);
+}
+void SetText(engine::ui::Text* _text, const std::string& _value) {
+    if (_text) _text->text = _value;
+}
+} // namespace
+
+void CraftLayer::Start() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    m_craftManager = hub ? hub->m_craftManager.Get() : nullptr;
+    m_itemLayer = hub ? hub->GetItemLayer() : nullptr;
+    engine::Ref<CraftLayer> self = this;
+    for (const auto& toggle : m_toggle) {
+        if (!toggle) continue;
+        engine::Ref<engine::ui::Toggle> ref = toggle;
+        toggle->onValueChanged.AddListener([self, ref](bool _isOn) {
+            if (self && ref) self->ToggleValueChanged(ref.Get(), _isOn);
+        });
+    }
+}
+
+void CraftLayer::OnClick_putItem() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
+    // The selected card's item as the carried list holds it; none when nothing is selected.
+    const Item* selected =
+        m_itemLayer && items ? items->SearchHaveItem(m_itemLayer->m_selectItem.m_itemUniqID) : nullptr;
+    m_craftManager->PutItem(selected);
+    PlaySE(AudioManager::ID_SE::MENU_OK);
+}
+
+void CraftLayer::OnClickMerge(bool _isRoulette) {
+    m_craftManager->MeargeItem(_isRoulette);
+    PlaySE(AudioManager::ID_SE::MENU_OK);
+}
+
+void CraftLayer::OnClickMergeAll() {
+    m_craftManager->MergAll();
+    PlaySE(AudioManager::ID_SE::MENU_OK);
+}
+
+void CraftLayer::OnClick_inputExplain() {
+    PlaySE(AudioManager::ID_SE::MENU_OK);
+    if (!m_itemLayer) return;
+    m_craftManager->ShowSelectedSwordCard(m_itemLayer->m_selectItem.m_itemUniqID);
+}
+
 void CraftLayer::Open() {
-    engine::Log::Info("CraftLayer.Open: not built yet");
+    for (const auto& toggle : m_toggle)
+        if (toggle) toggle->SetIsOn(false);
+    engine::Transform* t = transform();
+    engine::Tweens::KillByTarget(t);
+    glm::vec3 p = t->localPosition();
+    p.x = OFFSCREEN_X;
+    t->SetLocalPosition(p);
+    engine::DOLocalMoveX(t, 0.0f, OPEN_TIME).SetEase(engine::Ease::Linear);
+    gameObject()->SetActive(true);
+    m_isEnable = true;
 }
-void CraftLayer::Close(bool) {
-    engine::Log::Info("CraftLayer.Close: not built yet");
+
+void CraftLayer::Close(bool _isResetAll) {
+    m_isEnable = false;
+    engine::Transform* t = transform();
+    engine::Tweens::KillByTarget(t);
+    engine::Ref<CraftLayer> self = this;
+    engine::Tweens::NewSequence()
+        .Append(engine::DOLocalMoveX(t, OFFSCREEN_X, CLOSE_TIME).SetEase(engine::Ease::OutBack))
+        .AppendCallback([self, _isResetAll] {
+            if (!self) return;
+            self->gameObject()->SetActive(false);
+            if (!_isResetAll) return;
+            self->ResetLayer();
+            if (self->m_craftManager) self->m_craftManager->ResetMargeItem();
+        })
+        .SetTarget(t);
 }
-void CraftLayer::ResetLayer() {}
-void CraftLayer::ResetButtons() {}
-void CraftLayer::OnClick_cancelPut(int) {}
-void CraftLayer::UpdateCraftTexture(int) {}
-void CraftLayer::UpdatePotentialText(int) {}
-void CraftLayer::ShowMargeTextAndImage(const Item&, bool) {}
-void CraftLayer::ShowMargePotentialText(const engine::OrderedDict<std::string, std::string>&) {}
-void CraftLayer::ShowMergeButtons() {}
-void CraftLayer::ResetMargePotentialText() {}
-void CraftLayer::ResetPotentialText() {}
+
+void CraftLayer::ResetLayer() {
+    for (int i = 0; i < SLOT_NUM; ++i) {
+        GameUtility::ResetItemTexAndName(m_craftItemObj[static_cast<size_t>(i)].Get());
+        m_isSettedItem[static_cast<size_t>(i)] = false;
+    }
+    GameUtility::ResetItemTexAndName(m_margeItemObj.Get());
+    ResetPotentialText();
+    ResetMargePotentialText();
+    Hide(m_upexpText.Get());
+}
+
+void CraftLayer::ResetButtons() {
+    Hide(m_mergeRouletteButton.Get());
+    Hide(m_mergeRandButton.Get());
+    if (!m_itemLayer || m_itemLayer->GetItemNodeListCount() == 0) {
+        Hide(m_addButton.Get());
+        Hide(m_explainButton.Get());
+    } else {
+        PopIn(m_addButton.Get());
+    }
+}
+
+void CraftLayer::OnClick_cancelPut(int _idx) {
+    if (_idx < 0 || _idx >= SLOT_NUM || !m_isSettedItem[static_cast<size_t>(_idx)]) return;
+    m_isSettedItem[static_cast<size_t>(_idx)] = false;
+    GameUtility::ResetItemTexAndName(m_craftItemObj[static_cast<size_t>(_idx)].Get());
+    GameUtility::ResetItemTexAndName(m_margeItemObj.Get());
+    Hide(m_upexpText.Get());
+    m_craftManager->RemoveItem(_idx);
+    ResetMargePotentialText();
+    ShrinkAway(m_mergeRouletteButton.Get());
+    ShrinkAway(m_mergeRandButton.Get());
+    PopIn(m_addButton.Get());
+    PlaySE(AudioManager::ID_SE::MENU_CANCEL);
+}
+
+void CraftLayer::UpdateCraftTexture(int _idx) {
+    const Item* item = m_craftManager ? m_craftManager->GetSlotItem(_idx) : nullptr;
+    if (!item) return;
+    GameUtility::UpdateItemTexAndName(m_craftItemObj[static_cast<size_t>(_idx)].Get(), *item, nullptr,
+                                      nullptr, nullptr, false);
+    m_isSettedItem[static_cast<size_t>(_idx)] = true;
+}
+
+void CraftLayer::UpdatePotentialText(int _idx) {
+    const Item* slot = m_craftManager ? m_craftManager->GetSlotItem(_idx) : nullptr;
+    if (!slot) return;
+    Item item = *slot;
+    SetText(m_potentialText[static_cast<size_t>(_idx)].Get(), item.GetPotentialText(true, false));
+    SetText(m_levelText[static_cast<size_t>(_idx)].Get(), "Lv." + std::to_string(item.m_level));
+}
+
+void CraftLayer::ShowMargeTextAndImage(const Item& _preview, bool _isQuestion) {
+    GameUtility::UpdateItemTexAndName(m_margeItemObj.Get(), _preview, m_margeName.Get(),
+                                      m_margeLevelText.Get(), m_margeImage.Get(), _isQuestion);
+    if (m_upexpText) m_upexpText->SetActive(true);
+}
+
+void CraftLayer::ShowMargePotentialText(const engine::OrderedDict<std::string, std::string>& _potentialStr) {
+    // Rows the new pair does not fill must not keep an earlier pair's texts.
+    ResetMargePotentialText();
+    size_t row = 0;
+    for (const auto& [key, text] : _potentialStr) {
+        if (row >= m_toggle.size()) break;
+        engine::ui::Toggle* toggle = m_toggle[row++].Get();
+        if (!toggle) continue;
+        const std::string* label = Item::m_potentioalJapanese.Find(key);
+        SetText(RowText(toggle, ROW_LABEL), label ? *label : key);
+        SetText(RowText(toggle, ROW_VALUE), text);
+    }
+}
+
+void CraftLayer::ShowMergeButtons() {
+    PopIn(m_mergeRouletteButton.Get());
+    PopIn(m_mergeRandButton.Get());
+    ShrinkAway(m_addButton.Get());
+}
+
+void CraftLayer::ResetMargePotentialText() {
+    for (const auto& toggle : m_toggle) {
+        if (!toggle) continue;
+        SetText(RowText(toggle.Get(), ROW_LABEL), "");
+        SetText(RowText(toggle.Get(), ROW_VALUE), "");
+    }
+}
+
+void CraftLayer::ResetPotentialText() {
+    for (int i = 0; i < SLOT_NUM; ++i) {
+        SetText(m_potentialText[static_cast<size_t>(i)].Get(), "");
+        SetText(m_levelText[static_cast<size_t>(i)].Get(), "");
+    }
+}
+
 int CraftLayer::CheckToggleOnCnt() const {
-    return 0;
+    int count = 0;
+    for (const auto& toggle : m_toggle)
+        if (toggle && toggle->isOn()) ++count;
+    return count;
 }
+
 std::vector<int> CraftLayer::GetCheckedTogleIdx() const {
-    return {};
+    std::vector<int> on;
+    for (size_t i = 0; i < m_toggle.size(); ++i)
+        if (m_toggle[i] && m_toggle[i]->isOn()) on.push_back(static_cast<int>(i));
+    return on;
 }
-void CraftLayer::ShowItemDetail(const Item&) {}
-void CraftLayer::HideMergeAllButton() {}
-void CraftLayer::ToggleValueChanged(engine::ui::Toggle*, bool) {}
+
+void CraftLayer::ShowItemDetail(const Item& _item) {
+    if (_item.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
+        SetText(m_explainText.Get(), _item.m_swordExplainText);
+        return;
+    }
+    engine::Log::Info("詳細表示" + _item.m_explainText);
+    SetText(m_explainText.Get(), _item.m_explainText);
+}
+
+void CraftLayer::HideMergeAllButton() {
+    Hide(m_mergeAllButton.Get());
+}
+
+void CraftLayer::ToggleValueChanged(engine::ui::Toggle* _toggle, bool _isOn) {
+    if (!_isOn) return;
+    const Item* preview = m_craftManager ? m_craftManager->GetPreMargeItemInfo() : nullptr;
+    const int limit = preview ? preview->m_level : 0;
+    if (CheckToggleOnCnt() > limit) _toggle->SetIsOn(false);
+}
+
+engine::ui::Text* CraftLayer::RowText(engine::ui::Toggle* _toggle, const char* _name) {
+    engine::GameObject* child = _toggle->gameObject()->Find(_name);
+    return child ? child->GetComponent<engine::ui::Text>() : nullptr;
+}

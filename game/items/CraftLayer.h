@@ -21,6 +21,12 @@ class ItemLayer;
 class CraftLayer : public engine::Component {
 public:
     static constexpr int SLOT_NUM = 2;
+    static constexpr float OFFSCREEN_X = -1000.0f;
+    static constexpr float OPEN_TIME = 0.25f;
+    static constexpr float CLOSE_TIME = 0.6f;
+    // The two texts of each potential row.
+    static constexpr const char* ROW_LABEL = "Label";
+    static constexpr const char* ROW_VALUE = "Text_value";
 
     // ---- Handlers bound to the screen's buttons ----
     void OnClick_putItem();
@@ -74,4 +80,5 @@ protected:
 
 private:
     void ToggleValueChanged(engine::ui::Toggle* _toggle, bool _isOn);
+    static engine::ui::Text* RowText(engine::ui::Toggle* _toggle, const char* _name);
 };

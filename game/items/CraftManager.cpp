@@ -64,8 +64,9 @@ bool CraftManager::GetMargeInfo(Item::TYPE_ITEM& _type, Item::TYPE_WEAPON& _weap
         engine::Log::Info("石の槍完成");
     } else if (IsSwordKey(key)) {
         _type = Item::TYPE_ITEM::WEAPON;
-        _weaponType = _item1.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001 ? Item::TYPE_WEAPON::SWORD_HOLY_001
-                                                                                : Item::TYPE_WEAPON::SWORD_001;
+        _weaponType = _item1.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001
+                          ? Item::TYPE_WEAPON::SWORD_HOLY_001
+                          : Item::TYPE_WEAPON::SWORD_001;
         engine::Log::Info("石の剣完成");
     } else {
         _type = _item1.m_itemType;
@@ -75,8 +76,10 @@ bool CraftManager::GetMargeInfo(Item::TYPE_ITEM& _type, Item::TYPE_WEAPON& _weap
 }
 
 Item::ColorSet CraftManager::MergeColor(const Item& _item1, const Item& _item2) {
-    const Item::ColorSet c1 = _item1.m_itemSpecialInfoOne.value_or(Item::ColorSet(WeaponCatalogue::COLOR::NONE, 0));
-    const Item::ColorSet c2 = _item2.m_itemSpecialInfoOne.value_or(Item::ColorSet(WeaponCatalogue::COLOR::NONE, 0));
+    const Item::ColorSet c1 =
+        _item1.m_itemSpecialInfoOne.value_or(Item::ColorSet(WeaponCatalogue::COLOR::NONE, 0));
+    const Item::ColorSet c2 =
+        _item2.m_itemSpecialInfoOne.value_or(Item::ColorSet(WeaponCatalogue::COLOR::NONE, 0));
     Item::ColorSet result = c2.num > c1.num ? c2 : c1;
     if (c1.color == c2.color) result.num = c1.num + c2.num;
     return result;
@@ -117,12 +120,14 @@ Item CraftManager::GetMargeItemInfo(const Item& _item1, const Item& _item2, Item
     int design = _item1.m_holyResID;
     std::string legend;
     std::string name;
-    if (IsHolyType(weaponType) && (level >= ItemManager::VALUE_HOLY || weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001)) {
+    if (IsHolyType(weaponType) &&
+        (level >= ItemManager::VALUE_HOLY || weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001)) {
         weaponType = Item::TYPE_WEAPON::SWORD_HOLY_001;
         const bool changer = _item2.m_itemType == Item::TYPE_ITEM::RAINBOW_ORE ||
                              Item::HasType(_item2.m_itemType, Item::TYPE_ITEM::ELEMENT_MUSHROOM);
         if (changer || _item1.m_holyResID == -1) {
-            const int drawn = GameUtility::GetWeaponRandIDByColor(GameCommonTables::NUM_HOLY_SWORD, color.color);
+            const int drawn =
+                GameUtility::GetWeaponRandIDByColor(GameCommonTables::NUM_HOLY_SWORD, color.color);
             engine::Log::Info("抽選したholyId = " + std::to_string(drawn));
             m_isDiffHolySword = true;
             name = GameUtility::GetRandomName();
@@ -171,16 +176,18 @@ int CraftManager::PutItem(const Item* _item) {
         engine::Log::Info("itemがnullです");
         return putNum;
     }
-    int pos = 0;
-    while (pos < MAX_MARGE_NUM && m_margeItems[static_cast<size_t>(pos)]) ++pos;
-    if (pos >= MAX_MARGE_NUM) pos = 0;
-    if (!CanPutToSlot(*_item, pos, true)) return putNum;
+    // The first empty slot, or none when both are filled.
+    int pos = -1;
+    for (int i = 0; i < MAX_MARGE_NUM && pos < 0; ++i)
+        if (!m_margeItems[static_cast<size_t>(i)]) pos = i;
+    // With both slots full there is no slot to refuse: the full check below answers (-1).
+    if (!CanPutToSlot(*_item, pos < 0 ? MAX_MARGE_NUM : pos, true)) return putNum;
     for (const auto& slot : m_margeItems)
         if (slot && *slot == _item->m_itemUniqID) {
             engine::Log::Info("既にセットされているアイテム");
             return putNum;
         }
-    if (putNum > 1) {
+    if (putNum > 1 || pos < 0) {
         engine::Log::Info("合成数が配列数超えてるよ");
         return -1;
     }
@@ -208,7 +215,8 @@ int CraftManager::PutItem(const Item* _item) {
             GameUtility::ShowPopupNoneBtnAtConstPos(7, TEXT_CHANGE_FORM, 5.0f, 0.0f, 0);
         if (layer) layer->ShowMergeButtons();
     }
-    if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr) items->SetSelectMark(_item->m_itemUniqID, pos + 1, true);
+    if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr)
+        items->SetSelectMark(_item->m_itemUniqID, pos + 1, true);
     return putNum;
 }
 
@@ -220,7 +228,8 @@ void CraftManager::RemoveItem(int _idx) {
     auto& slot = m_margeItems[static_cast<size_t>(_idx)];
     if (slot) {
         GameCommonManager* hub = GameCommonManager::GetInstance();
-        if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr) items->SetSelectMark(*slot, _idx + 1, false);
+        if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr)
+            items->SetSelectMark(*slot, _idx + 1, false);
         slot.reset();
         // An empty slot never counts; the count follows the slots.
         putNum = std::max(putNum - 1, 0);
@@ -228,6 +237,16 @@ void CraftManager::RemoveItem(int _idx) {
     m_preItemInfo.reset();
     m_isDiffHolySword = false;
     m_isMargeOK = false;
+}
+
+void CraftManager::ClearSlotsByCancel() {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr;
+    for (int i = 0; i < MAX_MARGE_NUM; ++i) {
+        if (layer) layer->OnClick_cancelPut(i);
+        // The screen's cancel skips a slot it does not show as filled (merge-all, no screen).
+        RemoveItem(i);
+    }
 }
 
 void CraftManager::ResetMargeItem() {
@@ -239,6 +258,7 @@ void CraftManager::ResetMargeItem() {
 void CraftManager::Dump() const {
     for (int i = 0; i < MAX_MARGE_NUM; ++i) {
         const Item* item = GetSlotItem(i);
-        engine::Log::Info("[" + std::to_string(i) + "]" + (item ? item->m_name + " " + std::to_string(item->m_itemUniqID) : "null"));
+        engine::Log::Info("[" + std::to_string(i) + "]" +
+                          (item ? item->m_name + " " + std::to_string(item->m_itemUniqID) : "null"));
     }
 }

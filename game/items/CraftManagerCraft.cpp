@@ -76,12 +76,14 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         engine::Ref<engine::GameObject> popup;
         engine::Ref<Roulette> shown;
         if (_showUI && hub && hub->GetItemLayer()) {
-            popup = ItemLayer::ShowMargeItemPopUp(preview, "", m_isDiffHolySword, false, 0.0f, std::nullopt, 0.1f, 0.3f);
+            popup = ItemLayer::ShowMargeItemPopUp(preview, std::string(), m_isDiffHolySword, false, 0.0f,
+                                                  std::nullopt, 0.1f, 0.3f);
             shown = popup ? popup->GetComponentInChildren<Roulette>() : nullptr;
             if (shown) shown->Init();
         }
         if (_isRoulette && shown) {
-            GameUtility::ShowPopupNoneBtnAtConstPos(12, TEXT_ROULETTE_TUTORIAL, 3.0f, 0.0f, 0, FLAG_ROULETTE_TUTORIAL);
+            GameUtility::ShowPopupNoneBtnAtConstPos(12, TEXT_ROULETTE_TUTORIAL, 3.0f, 0.0f, 0,
+                                                    FLAG_ROULETTE_TUTORIAL);
             shown->ShowButtons();
             // Shared: the pop-up's roulette may outlive this routine.
             auto decided = std::make_shared<std::optional<int>>();
@@ -117,14 +119,12 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
 
     ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
     ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
-    Item* made = pop ? pop->CreateHaveItem(preview.m_itemType, preview.m_weaponType, m_margeItemPotentialChecked,
-                                           preview.m_holyResID, _item1.m_itemUniqID, 0, "")
-                     : nullptr;
+    Item* made =
+        pop ? pop->CreateHaveItem(preview.m_itemType, preview.m_weaponType, m_margeItemPotentialChecked,
+                                  preview.m_holyResID, _item1.m_itemUniqID, 0, "")
+            : nullptr;
     if (!made || !items) {
-        if (CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr) {
-            layer->OnClick_cancelPut(0);
-            layer->OnClick_cancelPut(1);
-        }
+        ClearSlotsByCancel();
         ResetMargeItem();
         if (hub) {
             hub->OpenCraftLayer();
@@ -137,14 +137,14 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
     made->m_itemSpecialInfoOne = preview.m_itemSpecialInfoOne;
     if (preview.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001 && !preview.m_swordExplainText.empty())
         made->m_swordExplainText = preview.m_swordExplainText;
-    // The result shares item1's id until item1 leaves the list below; keep a copy, not the address.
-    const Item result = *made;
-    m_itemComp = result.m_itemUniqID;
+    // The result shares item1's id until item1 leaves the list below: the card works on this record.
+    m_itemComp = *made;
 
     if (_showUI) {
-        co_await ShowCompCraftLayer(result.m_itemUniqID, gains, _item1);
+        co_await ShowCompCraftLayer(&*m_itemComp, gains, _item1);
         if (!hubRef) co_return;
     }
+    const Item result = m_itemComp ? *m_itemComp : *made;
 
     const Item* equip = items->GetPlayerEquipItem();
     if (equip && (equip->m_itemUniqID == _item1.m_itemUniqID || equip->m_itemUniqID == _item2.m_itemUniqID))
@@ -155,11 +155,20 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         if (_item1.m_itemType != _type && _item2.m_itemType != _type && result.m_itemType != _type) return;
         MushroomManager* bar = nullptr;
         switch (_type) {
-        case Item::TYPE_ITEM::MUSHROOM_COMEON: bar = hub->m_mushroomManager.Get(); break;
-        case Item::TYPE_ITEM::PITFALLS: bar = hub->m_pitfallsBtnManager.Get(); break;
-        case Item::TYPE_ITEM::FIRE_PLACE: bar = hub->m_firePlaceManager.Get(); break;
-        case Item::TYPE_ITEM::WARA: bar = hub->m_waraManager.Get(); break;
-        default: break;
+        case Item::TYPE_ITEM::MUSHROOM_COMEON:
+            bar = hub->m_mushroomManager.Get();
+            break;
+        case Item::TYPE_ITEM::PITFALLS:
+            bar = hub->m_pitfallsBtnManager.Get();
+            break;
+        case Item::TYPE_ITEM::FIRE_PLACE:
+            bar = hub->m_firePlaceManager.Get();
+            break;
+        case Item::TYPE_ITEM::WARA:
+            bar = hub->m_waraManager.Get();
+            break;
+        default:
+            break;
         }
         if (bar) bars.push_back(bar);
     };
@@ -167,13 +176,12 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
                               Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_ITEM::WARA})
         note(t);
 
-    if (CraftLayer* layer = hub->GetCraftLayer()) {
-            layer->OnClick_cancelPut(0);
-            layer->OnClick_cancelPut(1);
-        }
+    ClearSlotsByCancel();
     items->DeleteHaveItem(_item1.m_itemUniqID);
     items->DeleteHaveItem(_item2.m_itemUniqID);
     ResetMargeItem();
+    // The inputs are gone, so the id now finds the result alone: it takes what its card changed.
+    if (Item* carried = items->SearchHaveItem(result.m_itemUniqID)) *carried = result;
 
     if (result.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
         items->SearchAndChangeWeaponName(result.m_itemUniqID, result.m_name);
@@ -202,18 +210,13 @@ void CraftManager::MergAll() {
         order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&list](size_t _a, size_t _b) { return list[_a].m_level < list[_b].m_level; });
-    // The same slot rules as putting by hand: the first pair whose items may stand in their slots.
-    for (size_t i2 : order) {
-        if (!CanPutToSlot(list[i2], 1, false)) continue;
-        for (size_t i1 : order) {
-            if (i1 == i2 || list[i1].m_level != list[i2].m_level) continue;
-            if (!CanPutToSlot(list[i1], 0, false)) continue;
-            const Item item1 = list[i1];
-            const Item item2 = list[i2];
-            MergeTwoItems(&item1, &item2);
-            return;
-        }
-    }
+    // The first of the lowest level is the material, the next of that level the main item.
+    const Item item2 = list[order[0]];
+    if (list[order[1]].m_level != item2.m_level) return;
+    const Item item1 = list[order[1]];
+    // The slot rules of crafting by hand: an item that may not stand in its slot merges nothing.
+    if (!CanPutToSlot(item1, 0, false) || !CanPutToSlot(item2, 1, false)) return;
+    MergeTwoItems(&item1, &item2);
 }
 
 void CraftManager::MergeTwoItems(const Item* _item1, const Item* _item2) {
@@ -226,22 +229,4 @@ void CraftManager::MergeTwoItems(const Item* _item1, const Item* _item2) {
     m_craftRoutine = StartCoroutine(StartCraftItem(*_item1, *_item2, false, false));
     m_preItemInfo.reset();
     ResetMargeItem();
-}
-
-engine::Routine CraftManager::ShowCompCraftLayer(uint32_t /*_targetID*/, std::optional<Item::PotentialDic> /*_addDic*/,
-                                                 std::optional<Item> /*_item1*/) {
-    engine::Log::Info("CraftManager.ShowCompCraftLayer: not built yet");
-    co_return;
-}
-
-void CraftManager::OnClick_openWordCreateLayer() {
-    engine::Log::Info("CraftManager.OnClick_openWordCreateLayer: not built yet");
-}
-
-void CraftManager::ShowExplainStoneBord(const std::string& /*_explain*/) {
-    engine::Log::Info("CraftManager.ShowExplainStoneBord: not built yet");
-}
-
-void CraftManager::ShowExplainButton() {
-    engine::Log::Info("CraftManager.ShowExplainButton: not built yet");
 }

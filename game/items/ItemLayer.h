@@ -44,13 +44,12 @@ public:
     // Select mark 1 (slot 0) or 2 (slot 1) on the card of that carried item, when it has one.
     void SetSelectMark(uint32_t _itemID, int _mark, bool _isShow);
 
-    // The result card (ItemLayerPopup.cpp). _potentialText empty: the item's own potential texts, with
-    // _addDic as additions. _defaltScale 0: the template's scale.
-    static engine::GameObject* ShowMargeItemPopUp(const Item& _item, const std::string& _potentialText,
-                                                  bool _isQuestion, bool _isFade, float _defaltScale,
-                                                  std::optional<glm::vec3> _position, float _smallSizeRate,
-                                                  float _bigTime,
-                                                  const Item::PotentialDic* _addDic = nullptr);
+    // The result card (ItemLayerPopup.cpp). Without _potentialText: the item's own potential texts, with
+    // _addDic as additions. _defaltScale 0: the template's scale. None when the template is missing.
+    static engine::GameObject*
+    ShowMargeItemPopUp(const Item& _item, const std::optional<std::string>& _potentialText, bool _isQuestion,
+                       bool _isFade, float _defaltScale, std::optional<glm::vec3> _position,
+                       float _smallSizeRate, float _bigTime, const Item::PotentialDic* _addDic = nullptr);
     static void ShowMargeItemPopupButtons();
 
     bool m_isEnable = false;

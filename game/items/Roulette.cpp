@@ -23,6 +23,10 @@ std::string LabelOf(const std::string& _key) {
 } // namespace
 
 void Roulette::Start() {
+    CaptureRowPositions();
+}
+
+void Roulette::CaptureRowPositions() {
     m_yellowPosYArr.clear();
     for (const auto& bg : m_yellowBGs)
         m_yellowPosYArr.push_back(bg ? bg->transform()->localPosition().y : 0.0f);
@@ -38,8 +42,8 @@ void Roulette::Init() {
 }
 
 int Roulette::ValidImageCount() const {
-    return static_cast<int>(std::count_if(m_yellowBGs.begin(), m_yellowBGs.end(),
-                                          [](const auto& bg) { return bool(bg); }));
+    return static_cast<int>(
+        std::count_if(m_yellowBGs.begin(), m_yellowBGs.end(), [](const auto& bg) { return bool(bg); }));
 }
 
 void Roulette::SetYellowBGsActive(bool _active) {
@@ -56,6 +60,9 @@ void Roulette::AppendRows(const Item::PotentialDic& _dic) {
 
 void Roulette::StartRoulette(std::function<void(int)> _action, int _num, float _time,
                              const Item::PotentialDic& _dic, int _hitNum) {
+    // A roulette started in the frame its pop-up was made has not had its start step yet; the
+    // highlights still stand where the template put them.
+    if (m_yellowPosYArr.empty()) CaptureRowPositions();
     if (ValidImageCount() < _num || static_cast<int>(m_yellowPosYArr.size()) < _num) {
         // The highlight could never reach every row. The craft waits for the action, so deal the hits
         // silently and report rather than leave it waiting for ever.
@@ -156,15 +163,17 @@ void Roulette::TapButton(bool _isEffect) {
         const std::string& key = m_rouletteStrList[static_cast<size_t>(row)];
         const int* had = m_addPoteDic.Find(key);
         m_addPoteDic.Set(key, (had ? *had : 0) + gain);
-        if (m_addStrText && m_addPointText) SetTextByDic(m_addStrText.Get(), m_addPointText.Get(), m_addPoteDic);
+        if (m_addStrText && m_addPointText)
+            SetTextByDic(m_addStrText.Get(), m_addPointText.Get(), m_addPoteDic);
         color = engine::Color(1.0f, 1.0f, 0.0f, 1.0f);
         motion = PopText::POPTEXT_TYPE::PYON;
         time = 0.5f;
     }
     if (!_isEffect) return;
     if (row < static_cast<int>(m_yellowBGs.size()) && m_yellowBGs[static_cast<size_t>(row)])
-        GameUtility::Show3DText("+" + std::to_string(gain), m_yellowBGs[static_cast<size_t>(row)]->transform()->position(),
-                                time, motion, color, 0.7f, false, 80);
+        GameUtility::Show3DText("+" + std::to_string(gain),
+                                m_yellowBGs[static_cast<size_t>(row)]->transform()->position(), time, motion,
+                                color, 0.7f, false, 80);
     if (row < static_cast<int>(m_redBGs.size()) && m_redBGs[static_cast<size_t>(row)]) {
         engine::Ref<engine::GameObject> flash = m_redBGs[static_cast<size_t>(row)];
         flash->SetActive(true);

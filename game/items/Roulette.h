@@ -40,8 +40,8 @@ public:
 
     void Init();
     // The action gets the decided index when the last hit has landed.
-    void StartRoulette(std::function<void(int)> _action, int _num, float _time, const Item::PotentialDic& _dic,
-                       int _hitNum);
+    void StartRoulette(std::function<void(int)> _action, int _num, float _time,
+                       const Item::PotentialDic& _dic, int _hitNum);
     void StartRouletteRand(int _num, const Item::PotentialDic& _dic, int _hitNum);
     void TapButton(bool _isEffect);
     const Item::PotentialDic& GetAddDic() const { return m_addPoteDic; }
@@ -59,6 +59,7 @@ protected:
 
 private:
     engine::Routine StartRouletteCol(std::function<void(int)> _action, int _num, float _time, int _hitNum);
+    void CaptureRowPositions();
     void AppendRows(const Item::PotentialDic& _dic);
     void SetYellowBGsActive(bool _active);
     int ValidImageCount() const;

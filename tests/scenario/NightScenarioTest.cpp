@@ -35,8 +35,7 @@ bool PickUp(MainSceneRun& _run, WorldItem* _item) {
     if (!_item) return false;
     const size_t before = _run.hub->m_itemManager->GetHaveItemList().size();
     _run.hub->Player->transform()->SetPosition(_item->transform()->position());
-    return _run.host.RunUntil(
-        [&] { return _run.hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
+    return _run.host.RunUntil([&] { return _run.hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
 }
 
 std::set<int> LayoutIds(GameCommonManager* _hub) {
@@ -94,6 +93,11 @@ TEST(NightScenario, GatherCraftHoldSleepAndWakeOnDayTwo) {
     EXPECT_EQ(craft->PutItem(stone), 1);
     EXPECT_EQ(craft->PutItem(items->GetItemByType(T::BLANCH)), 2);
     craft->MeargeItem(false);
+    // The result card waits for its OK.
+    const char* ok = "Canvas/ItemInfo_complete/CloseButton";
+    ASSERT_TRUE(
+        run.host.RunUntil([&] { return run.host.Find(ok) && run.host.Find(ok)->activeInHierarchy(); }, 200));
+    ASSERT_TRUE(run.host.Tap(ok));
     ASSERT_TRUE(run.host.RunUntil([&] { return !craft->IsCrafting(); }, 100));
     const Item* spear = items->GetPlayerEquipItem();
     ASSERT_TRUE(spear);
