@@ -1,5 +1,6 @@
 // The render tests' and benchmarks' own scenes, built only into driftblade_testbed and the desktop bench:
 // the game itself never shows them.
+#include "app/desktop/CraftBoardScene.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/ItemScreenScene.h"
 #include "app/desktop/MaterialBoardScene.h"
@@ -7,6 +8,7 @@
 
 namespace {
 const bool s_registered = [] {
+    app::RegisterCraftBoardScene();
     app::RegisterDemoScene();
     app::RegisterItemScreenScenes();
     app::RegisterMaterialBoardScene();

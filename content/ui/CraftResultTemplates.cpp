@@ -75,12 +75,12 @@ void BuildRoulette(const Node& _card) {
     auto* roulette = node.Add<Roulette>().Get<Roulette>();
     for (int i = 0; i < kRows; ++i) {
         Node bar(node, "Highlight" + std::to_string(i));
-        bar.Size(390, 40).Pos(-65, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
+        bar.Size(370, 40).Pos(-75, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
         roulette->m_yellowBGs.emplace_back(bar.go());
     }
     for (int i = 0; i < kRows; ++i) {
         Node flash(node, "Flash" + std::to_string(i));
-        flash.Size(390, 40).Pos(-65, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
+        flash.Size(370, 40).Pos(-75, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
         roulette->m_redBGs.emplace_back(flash.go());
     }
     roulette->m_rouletteStrText =
@@ -89,11 +89,11 @@ void BuildRoulette(const Node& _card) {
         Column(node, "RowPoints", kRowFont, kRowStep, cc::kGold, -20, 120, kRowsTop, kRowsH);
 
     Node plate(node, "GainPlate");
-    plate.Size(176, 230).Pos(208, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
+    plate.Size(170, 230).Pos(200, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
     Node(plate, "Inner").Stretch(3).Image(cc::kBoard).Raycast(false);
     Label(plate, "Title", "獲得", 22, cc::kGold, 160, 30, 0, 96);
-    roulette->m_addStrText = Column(plate, "GainLabels", 18, 27, cc::kWhite, -82, 116, 76, 150);
-    roulette->m_addPointText = Column(plate, "GainPoints", 18, 27, cc::kGold, 38, 50, 76, 150);
+    roulette->m_addStrText = Column(plate, "GainLabels", 18, 27, cc::kWhite, -78, 112, 76, 150);
+    roulette->m_addPointText = Column(plate, "GainPoints", 18, 27, cc::kGold, 36, 44, 76, 150);
     roulette->m_addStrPlate = plate.go();
 
     Node tap(node, "TapArea");

@@ -20,8 +20,8 @@ using engine::ui::Node;
 namespace cc = craft_colors;
 
 constexpr float kBoardW = 730.0f;
-constexpr float kBoardH = 540.0f;
-constexpr float kCardY = 150.0f;
+constexpr float kBoardH = 470.0f;
+constexpr float kCardY = 112.0f;
 constexpr int kRowNum = 5;
 
 engine::ui::Text* Label(const Node& _parent, const std::string& _name, const std::string& _text, int _size,
@@ -66,14 +66,14 @@ engine::GameObject* LabelButton(const Node& _parent, const std::string& _name, c
 // A potential row: a check box, the potential's label and the preview text ("12(+5)").
 engine::ui::Toggle* PotentialRow(const Node& _parent, int _idx, float _x, float _y) {
     Node row(_parent, "Row" + std::to_string(_idx));
-    row.Size(250, 38).Pos(_x, _y).Image(cc::kRow).Toggle(false);
+    row.Size(240, 38).Pos(_x, _y).Image(cc::kRow).Toggle(false);
     Node box(row, "Box");
-    box.Size(26, 26).Pos(-106, 0).Image(cc::kInk).Raycast(false);
+    box.Size(26, 26).Pos(-100, 0).Image(cc::kInk).Raycast(false);
     Node(box, "Inner").Stretch(3).Image(cc::kWhite).Raycast(false);
     Node check(row, "Check");
-    check.Size(18, 18).Pos(-106, 0).Image(cc::kRoulette).Raycast(false);
-    Label(row, "Label", "", 20, cc::kInk, 120, 34, -28, 0, TextAnchor::MiddleLeft);
-    Label(row, "Text_value", "", 20, cc::kCancel, 100, 34, 68, 0, TextAnchor::MiddleRight);
+    check.Size(18, 18).Pos(-100, 0).Image(cc::kRoulette).Raycast(false);
+    Label(row, "Label", "", 20, cc::kInk, 130, 34, -20, 0, TextAnchor::MiddleLeft);
+    Label(row, "Text_value", "", 20, cc::kCancel, 70, 34, 80, 0, TextAnchor::MiddleRight);
     auto* toggle = row.Get<engine::ui::Toggle>();
     toggle->graphic = check.Get<engine::ui::Image>();
     return toggle;
@@ -88,10 +88,10 @@ void BuildCraftLayer(const Node& _canvas) {
     Node board(layer, "Board");
     board.Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Size(kBoardW, kBoardH).Pos(0, -14).Image(cc::kBoardFrame);
     Node(board, "Inner").Stretch(5).Image(cc::kBoard).Raycast(false);
-    Label(board, "Title", "合成台", 26, cc::kGold, 200, 34, -250, 248);
+    Label(board, "Title", "合成台", 26, cc::kGold, 200, 34, -250, 216);
 
     // The two slots, each with its potentials under the card and a cancel button on its corner.
-    const float slotX[CraftLayer::SLOT_NUM] = {-290.0f, -140.0f};
+    const float slotX[CraftLayer::SLOT_NUM] = {-280.0f, -135.0f};
     for (int i = 0; i < CraftLayer::SLOT_NUM; ++i) {
         const std::string n = std::to_string(i + 1);
         Node card = ItemCard(board, "Slot" + n, 120, 150, slotX[i], kCardY);
@@ -111,8 +111,8 @@ void BuildCraftLayer(const Node& _canvas) {
         });
         Label(cancel, "Text", "×", 28, cc::kWhite, 40, 40, 0, 2);
     }
-    Label(board, "Plus", "+", 40, cc::kGold, 30, 50, -215, kCardY);
-    Label(board, "Arrow", "▶", 34, cc::kGold, 40, 50, -55, kCardY);
+    Label(board, "Plus", "+", 40, cc::kGold, 30, 50, -207, kCardY);
+    Label(board, "Arrow", "▶", 34, cc::kGold, 40, 50, -50, kCardY);
 
     // The preview of the result and its rows.
     Node preview = ItemCard(board, "Preview", 130, 160, 35, kCardY);
@@ -121,18 +121,18 @@ void BuildCraftLayer(const Node& _canvas) {
     screen->m_margeName = preview.go()->Find("Text_name")->GetComponent<engine::ui::Text>();
     screen->m_margeLevelText = preview.go()->Find("Text_level")->GetComponent<engine::ui::Text>();
     Node upexp(board, "UpExp");
-    upexp.Size(250, 34).Pos(235, 248).Active(false);
+    upexp.Size(250, 34).Pos(240, 214).Active(false);
     Label(upexp, "Text", "合成後の能力", 22, cc::kGold, 250, 34, 0, 0);
     screen->m_upexpText = upexp.go();
     for (int i = 0; i < kRowNum; ++i)
-        screen->m_toggle.push_back(PotentialRow(board, i, 235, 205.0f - 42.0f * static_cast<float>(i)));
+        screen->m_toggle.push_back(PotentialRow(board, i, 240, 174.0f - 42.0f * static_cast<float>(i)));
 
-    screen->m_explainText = Label(board, "ExplainText", "", 20, cc::kWhite, 700, 60, 0, -105);
+    screen->m_explainText = Label(board, "ExplainText", "", 20, cc::kWhite, 700, 30, 0, -124);
     screen->m_explainText->horizontalOverflow = engine::ui::Text::HorizontalWrap::Wrap;
 
     // Put and the two merges share the middle: put shows while a slot is free, the merges once both
     // are filled.
-    constexpr float kButtonY = -192.0f;
+    constexpr float kButtonY = -180.0f;
     screen->m_addButton = LabelButton(
         board, "PutButton", "セット", cc::kPut, 220, 10, kButtonY,
         [ref] {
