@@ -96,7 +96,7 @@ public:
         float rate = 1.0f;
         Item::PotentialDic newGains;
         Item::PotentialDic differences;
-        // Ore images that fly in: the colour count, never more than the potentials it can raise.
+        // Ore images that fly in: the colour count, never more than the potentials it raises.
         int oreNum = 0;
     };
     static ColorBonus CalcColorBonus(const std::optional<Item::ColorSet>& _color,

@@ -180,7 +180,8 @@ CraftManager::ColorBonus CraftManager::CalcColorBonus(const std::optional<Item::
     ColorBonus bonus;
     if (!_color || _color->num < 1 || _color->color == Weapon::COLOR::NONE) return bonus;
     bonus.rate = static_cast<float>(_color->num) * 0.1f + 1.0f;
-    bonus.oreNum = std::min(_color->num, Item::POTENTIAL_NUM);
+    // One ore per potential it raises: the count alone could ask for thousands.
+    bonus.oreNum = std::min(_color->num, static_cast<int>(_gains.Size()));
     for (const auto& [key, gain] : _gains) {
         // Clamped before the conversion: a huge colour count must not overflow the value.
         const float raised =
