@@ -46,17 +46,21 @@ private:
             if (auto* button = ok->GetComponent<engine::ui::Button>()) button->Press();
         co_await engine::Wait(0.3f);
 
+        // A spear and a stone of level 2 forge a holy sword of a new design; both red, so the
+        // colour bonus follows.
         ItemManager& items = *hub->m_itemManager;
-        const uint32_t stone = Carry(items, T::STONE, W::NONE, 1, {3, 0, 1, 7, 0}, Weapon::COLOR::RED, 2);
-        const uint32_t branch = Carry(items, T::BLANCH, W::NONE, 1, {0, 4, 6, 0, 3}, Weapon::COLOR::RED, 1);
+        const uint32_t spear =
+            Carry(items, T::WEAPON, W::SPEAR_001, 2, {6, 2, 1, 8, 0}, Weapon::COLOR::RED, 1);
+        items.SearchHaveItem(spear)->m_holyResID = -1;
+        const uint32_t stone = Carry(items, T::STONE, W::NONE, 2, {3, 0, 4, 6, 2}, Weapon::COLOR::RED, 2);
         Carry(items, T::WARA, W::NONE, 0, {0, 0, 0, 5, 0}, Weapon::COLOR::BLUE, 1);
         Carry(items, T::FRUIT, W::NONE, 0, {0, 0, 0, 0, 0}, Weapon::COLOR::NONE, 0);
         hub->Pause();
         hub->OpenItemLayer();
         hub->OpenCraftLayer();
         co_await engine::Wait(0.4f);
+        hub->m_craftManager->PutItem(items.SearchHaveItem(spear));
         hub->m_craftManager->PutItem(items.SearchHaveItem(stone));
-        hub->m_craftManager->PutItem(items.SearchHaveItem(branch));
     }
 };
 

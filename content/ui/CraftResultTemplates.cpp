@@ -22,13 +22,23 @@ using engine::TextAnchor;
 using engine::ui::Node;
 namespace cc = craft_colors;
 
+// The card stands in the middle of the screen, where the notices of the result come at fixed slots
+// (slot 6 at 622..712 and slot 9 at 862..952 from the top at 750x1334); its name sits above the one
+// and its potentials between the two, so a notice covers only the picture or empty panel.
 constexpr float kCardW = 600.0f;
-constexpr float kCardH = 820.0f;
+constexpr float kCardH = 860.0f;
+constexpr float kCardY = 30.0f;
+constexpr float kTitleY = 392.0f;
+constexpr float kBadgeY = 337.0f;
+constexpr float kPictureY = 217.0f;
+constexpr float kNameY = 62.0f;
+constexpr float kLegendY = -263.0f;
+constexpr float kButtonY = -368.0f;
 constexpr int kRows = 5;
 // The potential columns: one line per potential, kRowStep apart, the first line's top at kRowsTop.
-constexpr int kRowFont = 28;
-constexpr float kRowStep = 42.0f;
-constexpr float kRowsTop = 24.0f;
+constexpr int kRowFont = 24;
+constexpr float kRowStep = 29.0f;
+constexpr float kRowsTop = -79.0f;
 constexpr float kRowsH = kRowStep * kRows;
 
 float RowY(int _row) {
@@ -75,12 +85,12 @@ void BuildRoulette(const Node& _card) {
     auto* roulette = node.Add<Roulette>().Get<Roulette>();
     for (int i = 0; i < kRows; ++i) {
         Node bar(node, "Highlight" + std::to_string(i));
-        bar.Size(370, 40).Pos(-75, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
+        bar.Size(370, 28).Pos(-75, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
         roulette->m_yellowBGs.emplace_back(bar.go());
     }
     for (int i = 0; i < kRows; ++i) {
         Node flash(node, "Flash" + std::to_string(i));
-        flash.Size(370, 40).Pos(-75, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
+        flash.Size(370, 28).Pos(-75, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
         roulette->m_redBGs.emplace_back(flash.go());
     }
     roulette->m_rouletteStrText =
@@ -89,15 +99,15 @@ void BuildRoulette(const Node& _card) {
         Column(node, "RowPoints", kRowFont, kRowStep, cc::kGold, -20, 120, kRowsTop, kRowsH);
 
     Node plate(node, "GainPlate");
-    plate.Size(170, 230).Pos(200, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
+    plate.Size(170, 186).Pos(200, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
     Node(plate, "Inner").Stretch(3).Image(cc::kBoard).Raycast(false);
-    Label(plate, "Title", "獲得", 22, cc::kGold, 160, 30, 0, 96);
-    roulette->m_addStrText = Column(plate, "GainLabels", 18, 27, cc::kWhite, -78, 112, 76, 150);
-    roulette->m_addPointText = Column(plate, "GainPoints", 18, 27, cc::kGold, 36, 44, 76, 150);
+    Label(plate, "Title", "獲得", 20, cc::kGold, 160, 26, 0, 76);
+    roulette->m_addStrText = Column(plate, "GainLabels", 16, 24, cc::kWhite, -78, 112, 58, 125);
+    roulette->m_addPointText = Column(plate, "GainPoints", 16, 24, cc::kGold, 36, 44, 58, 125);
     roulette->m_addStrPlate = plate.go();
 
     Node tap(node, "TapArea");
-    tap.Size(560, 120).Pos(0, -300).Active(false);
+    tap.Size(560, 120).Pos(0, kButtonY + 30.0f).Active(false);
     Node button(tap, "TapButton");
     button.Size(300, 110).Pos(-40, 0).Image(cc::kBoardFrame);
     Node(button, "Face").Stretch(4).Image(cc::kRoulette).Raycast(false);
@@ -114,73 +124,73 @@ void BuildRoulette(const Node& _card) {
 
 engine::GameObject* BuildResultCard(engine::Transform* _parent) {
     Node card(_parent, "ItemInfo_complete");
-    card.Size(kCardW, kCardH).Pos(0, 40).Image(cc::kGold);
+    card.Size(kCardW, kCardH).Pos(0, kCardY).Image(cc::kGold);
     Node(card, "Inner").Stretch(6).Image(cc::kResultPanel).Raycast(false);
     auto* info = card.Add<ItemUIInfo>().Get<ItemUIInfo>();
     engine::Ref<ItemUIInfo> ref = info;
 
-    Label(card, "Heading", "合成結果", 32, cc::kGold, 220, 44, 0, 372);
+    Label(card, "Heading", "合成結果", 32, cc::kGold, 220, 44, 0, kTitleY);
     Node holyTitle(card, "HolyTitle");
-    holyTitle.Size(130, 44).Pos(-215, 372).Image(cc::kGold).Raycast(false).Active(false);
+    holyTitle.Size(130, 44).Pos(-215, kTitleY).Image(cc::kGold).Raycast(false).Active(false);
     Label(holyTitle, "Text", "聖剣", 28, cc::kInk, 130, 44, 0, 0);
     info->m_holyTitleMark = holyTitle.go();
     Node rustTitle(card, "RustTitle");
-    rustTitle.Size(130, 44).Pos(-215, 372).Image(cc::kStone).Raycast(false).Active(false);
+    rustTitle.Size(130, 44).Pos(-215, kTitleY).Image(cc::kStone).Raycast(false).Active(false);
     Label(rustTitle, "Text", "錆びた剣", 24, cc::kInk, 130, 44, 0, 0);
     info->m_rustTitleMark = rustTitle.go();
     Node score(card, "ScorePlate");
-    score.Size(160, 50).Pos(205, 372).Image(cc::kBoardFrame).Raycast(false).Active(false);
+    score.Size(160, 50).Pos(205, kTitleY).Image(cc::kBoardFrame).Raycast(false).Active(false);
     Label(score, "Label", "スコア", 20, cc::kInk, 70, 40, -40, 0);
     info->m_weaponTotalScore = Label(score, "Value", "", 30, cc::kCancel, 80, 44, 36, 0);
 
     // The picture with its glow, the unknown-design mark and the new-design badge.
     Node glow(card, "Glow");
-    glow.Size(330, 330).Pos(0, 215).Sprite(GlowTexture()).Raycast(false).Active(false);
+    glow.Size(310, 310).Pos(0, kPictureY).Sprite(GlowTexture()).Raycast(false).Active(false);
     info->m_particle = glow.go();
     info->m_image = Node(card, "Image")
-                        .Size(230, 230)
-                        .Pos(0, 215)
+                        .Size(220, 220)
+                        .Pos(0, kPictureY)
                         .Image(cc::kWhite)
                         .Raycast(false)
                         .Get<engine::ui::Image>();
     info->m_questionMark = Node(card, "Question")
-                               .Size(170, 170)
-                               .Pos(0, 215)
+                               .Size(160, 160)
+                               .Pos(0, kPictureY)
                                .Sprite(QuestionMarkTexture())
                                .Raycast(false)
                                .Active(false)
                                .go();
     Node badge(card, "NewMark");
-    badge.Size(100, 44).Pos(160, 310).Image(cc::kCancel).Raycast(false).Active(false);
+    badge.Size(100, 44).Pos(160, kBadgeY).Image(cc::kCancel).Raycast(false).Active(false);
     Label(badge, "Text", "NEW", 28, cc::kWhite, 100, 44, 0, 0);
     info->m_newMark = badge.go();
     info->m_lvText =
-        Label(card, "Text_level", "", 32, cc::kWhite, 140, 44, -215, 310, TextAnchor::MiddleLeft);
+        Label(card, "Text_level", "", 32, cc::kWhite, 140, 44, -215, kBadgeY, TextAnchor::MiddleLeft);
 
     Node ore(card, "OreRate");
-    ore.Size(160, 90).Pos(190, 170).Group(1.0f, false, false).Active(false);
+    ore.Size(160, 90).Pos(195, kPictureY - 30.0f).Group(1.0f, false, false).Active(false);
     Label(ore, "Rate", "", 44, cc::kGold, 160, 56, 0, 12);
     Label(ore, "Label", "カラーボーナス", 18, cc::kGold, 160, 26, 0, -30);
     info->m_oreScoreUpRateTextList = ore.go();
 
     // The name, centred unless it is a holy sword's, which leaves room for its rename buttons.
-    auto* name = Label(card, "Text_name", "", 34, cc::kWhite, 340, 50, -70, 70);
+    auto* name = Label(card, "Text_name", "", 34, cc::kWhite, 340, 50, -70, kNameY);
     name->resizeTextForBestFit = true;
     name->resizeTextMinSize = 18;
     name->resizeTextMaxSize = 34;
     info->m_itemNameText = name;
     Node input(card, "NameInput");
-    input.Size(340, 50).Pos(-70, 70).Image(cc::kWhite).Active(false);
+    input.Size(340, 50).Pos(-70, kNameY).Image(cc::kWhite).Active(false);
     auto* field = input.go()->AddComponent<engine::ui::InputField>();
     field->textComponent = Label(input, "Text", "", 30, cc::kInk, 330, 46, 0, 0);
     field->characterLimit = ItemUIInfo::NAME_LIMIT;
     info->m_keyboard = field;
-    Node edit = LabelButton(card, "EditNameButton", "入力", cc::kPut, 80, 50, 150, 70, 22);
+    Node edit = LabelButton(card, "EditNameButton", "入力", cc::kPut, 80, 50, 150, kNameY, 22);
     edit.go()->GetComponent<engine::ui::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClick_editName();
     });
     info->m_editNameButton = edit.go();
-    Node random = LabelButton(card, "RandomNameButton", "おまかせ", cc::kRandom, 92, 50, 244, 70, 20);
+    Node random = LabelButton(card, "RandomNameButton", "おまかせ", cc::kRandom, 92, 50, 244, kNameY, 20);
     random.go()->GetComponent<engine::ui::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClick_changeName();
     });
@@ -199,22 +209,22 @@ engine::GameObject* BuildResultCard(engine::Transform* _parent) {
     Node::Wrap(info->m_colorRaiseText->gameObject()).Group(1.0f, false, false).Active(false);
     for (int i = 0; i < kRows; ++i) {
         Node holy(card, "HolyRateMark" + std::to_string(i));
-        holy.Size(96, 36).Pos(250, RowY(i)).Raycast(false).Active(false);
-        Node(holy, "Arrow").Size(28, 28).Pos(-30, 0).Sprite(ArrowTexture(true)).Raycast(false);
-        Label(holy, "Text", "×1.5", 22, cc::kGold, 64, 34, 16, 0);
+        holy.Size(96, 28).Pos(250, RowY(i)).Raycast(false).Active(false);
+        Node(holy, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(true)).Raycast(false);
+        Label(holy, "Text", "×1.5", 20, cc::kGold, 64, 28, 16, 0);
         info->m_holyRateMark.emplace_back(holy.go());
         Node rust(card, "RustRateMark" + std::to_string(i));
-        rust.Size(96, 36).Pos(250, RowY(i)).Raycast(false).Active(false);
-        Node(rust, "Arrow").Size(28, 28).Pos(-30, 0).Sprite(ArrowTexture(false)).Raycast(false);
-        Label(rust, "Text", "×0.5", 22, cc::kStone, 64, 34, 16, 0);
+        rust.Size(96, 28).Pos(250, RowY(i)).Raycast(false).Active(false);
+        Node(rust, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(false)).Raycast(false);
+        Label(rust, "Text", "×0.5", 20, cc::kStone, 64, 28, 16, 0);
         info->m_rustRateMark.emplace_back(rust.go());
     }
 
     // The legend: its button, and the stone board where the composed words appear (the same place).
-    Node legend = LabelButton(card, "LegendButton", "伝承を刻む", cc::kGold, 260, 80, 0, -258, 28);
+    Node legend = LabelButton(card, "LegendButton", "伝承を刻む", cc::kGold, 260, 80, 0, kLegendY, 28);
     Node stone(card, "StoneBoard");
     stone.Size(540, 110)
-        .Pos(0, -258)
+        .Pos(0, kLegendY)
         .Image(cc::kStone)
         .Raycast(false)
         .Group(0.0f, false, false)
@@ -224,9 +234,9 @@ engine::GameObject* BuildResultCard(engine::Transform* _parent) {
     info->m_objects = {legend.go(), stone.go(), legendText->gameObject()};
 
     // Buttons 0 and 1 answer a question the card never asks today; 3 closes it, 4 is the legend's.
-    Node ok = LabelButton(card, "OKButton", "OK", cc::kRoulette, 200, 80, -120, -358);
-    Node ng = LabelButton(card, "NGButton", "やめる", cc::kStone, 200, 80, 120, -358);
-    Node close = LabelButton(card, "CloseButton", "OK", cc::kRoulette, 260, 84, 0, -358, 34);
+    Node ok = LabelButton(card, "OKButton", "OK", cc::kRoulette, 200, 80, -120, kButtonY);
+    Node ng = LabelButton(card, "NGButton", "やめる", cc::kStone, 200, 80, 120, kButtonY);
+    Node close = LabelButton(card, "CloseButton", "OK", cc::kRoulette, 260, 84, 0, kButtonY, 34);
     info->m_buttons = {ok.Get<engine::ui::Button>(), ng.Get<engine::ui::Button>(), nullptr,
                        close.Get<engine::ui::Button>(), legend.Get<engine::ui::Button>()};
     return card;

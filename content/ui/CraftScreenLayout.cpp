@@ -1,6 +1,7 @@
-// The craft board in the upper part of the screen, above the item screen: two slot cards with their
-// potentials and cancel buttons, the preview card with its potential rows, and the put, merge,
-// merge-all and legend buttons. Also the one-hit roulette's layer.
+// The craft board in the upper part of the screen (x 15..735, y 848..1318 in canvas units from the
+// lower left), above the item screen: two slot cards with their potentials and cancel buttons, the
+// preview card with its potential rows, and the put, merge, merge-all and legend buttons. Also the
+// one-hit roulette's layer.
 #include <string>
 
 #include "content/ui/CraftArt.h"
@@ -19,7 +20,7 @@ using engine::TextAnchor;
 using engine::ui::Node;
 namespace cc = craft_colors;
 
-constexpr float kBoardW = 730.0f;
+constexpr float kBoardW = 720.0f;
 constexpr float kBoardH = 470.0f;
 constexpr float kCardY = 112.0f;
 constexpr int kRowNum = 5;
@@ -86,12 +87,12 @@ void BuildCraftLayer(const Node& _canvas) {
     engine::Ref<CraftLayer> ref = screen;
 
     Node board(layer, "Board");
-    board.Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Size(kBoardW, kBoardH).Pos(0, -14).Image(cc::kBoardFrame);
+    board.Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Size(kBoardW, kBoardH).Pos(0, -16).Image(cc::kBoardFrame);
     Node(board, "Inner").Stretch(5).Image(cc::kBoard).Raycast(false);
     Label(board, "Title", "合成台", 26, cc::kGold, 200, 34, -250, 216);
 
     // The two slots, each with its potentials under the card and a cancel button on its corner.
-    const float slotX[CraftLayer::SLOT_NUM] = {-280.0f, -135.0f};
+    const float slotX[CraftLayer::SLOT_NUM] = {-272.0f, -127.0f};
     for (int i = 0; i < CraftLayer::SLOT_NUM; ++i) {
         const std::string n = std::to_string(i + 1);
         Node card = ItemCard(board, "Slot" + n, 120, 150, slotX[i], kCardY);
@@ -111,21 +112,21 @@ void BuildCraftLayer(const Node& _canvas) {
         });
         Label(cancel, "Text", "×", 28, cc::kWhite, 40, 40, 0, 2);
     }
-    Label(board, "Plus", "+", 40, cc::kGold, 30, 50, -207, kCardY);
-    Label(board, "Arrow", "▶", 34, cc::kGold, 40, 50, -50, kCardY);
+    Label(board, "Plus", "+", 40, cc::kGold, 30, 50, -199, kCardY);
+    Label(board, "Arrow", "▶", 34, cc::kGold, 40, 50, -45, kCardY);
 
     // The preview of the result and its rows.
-    Node preview = ItemCard(board, "Preview", 130, 160, 35, kCardY);
+    Node preview = ItemCard(board, "Preview", 130, 160, 40, kCardY);
     screen->m_margeItemObj = preview.go();
     screen->m_margeImage = preview.go()->Find("Image")->GetComponent<engine::ui::Image>();
     screen->m_margeName = preview.go()->Find("Text_name")->GetComponent<engine::ui::Text>();
     screen->m_margeLevelText = preview.go()->Find("Text_level")->GetComponent<engine::ui::Text>();
     Node upexp(board, "UpExp");
-    upexp.Size(250, 34).Pos(240, 214).Active(false);
+    upexp.Size(250, 34).Pos(232, 214).Active(false);
     Label(upexp, "Text", "合成後の能力", 22, cc::kGold, 250, 34, 0, 0);
     screen->m_upexpText = upexp.go();
     for (int i = 0; i < kRowNum; ++i)
-        screen->m_toggle.push_back(PotentialRow(board, i, 240, 174.0f - 42.0f * static_cast<float>(i)));
+        screen->m_toggle.push_back(PotentialRow(board, i, 232, 174.0f - 42.0f * static_cast<float>(i)));
 
     screen->m_explainText = Label(board, "ExplainText", "", 20, cc::kWhite, 700, 30, 0, -124);
     screen->m_explainText->horizontalOverflow = engine::ui::Text::HorizontalWrap::Wrap;
@@ -152,13 +153,13 @@ void BuildCraftLayer(const Node& _canvas) {
         },
         false);
     screen->m_mergeAllButton = LabelButton(
-        board, "MergeAllButton", "一括合成", cc::kMergeAll, 150, -277, kButtonY,
+        board, "MergeAllButton", "一括合成", cc::kMergeAll, 150, -272, kButtonY,
         [ref] {
             if (ref) ref->OnClickMergeAll();
         },
         true);
     screen->m_explainButton = LabelButton(
-        board, "ExplainButton", "伝承", cc::kGold, 130, 292, kButtonY,
+        board, "ExplainButton", "伝承", cc::kGold, 130, 285, kButtonY,
         [ref] {
             if (ref) ref->OnClick_inputExplain();
         },
