@@ -132,7 +132,8 @@ class ResultCard : public ::testing::Test {
 protected:
     ResultCard() {
         ResourceManager* res = w.world.resources;
-        for (const char* path : {ItemLayer::RESULT_TEMPLATE, CraftManager::ORE_TEMPLATE})
+        for (const char* path :
+             {ItemLayer::RESULT_TEMPLATE, CraftManager::ORE_TEMPLATE, CraftManager::TUTORIAL_FIRE_PLACE})
             res->m_objResources[path] = engine::Templates::Find(path);
         for (size_t i = 1; i < Weapon::COLOR_TEXTURE.size(); ++i)
             res->Load<engine::Texture>(Weapon::COLOR_TEXTURE[i]);
@@ -253,6 +254,26 @@ TEST_F(ResultCard, AHolySwordOffersItsNameAndMarksItsBoostOrItsRust) {
         EXPECT_EQ(w.Have(id)->m_name, "新しい名前");
         w.world.host.StepSeconds(0.5f);
         w.items->DeleteHaveItem(id);
+    }
+}
+
+TEST_F(ResultCard, AFirePlacesCardShowsItsTutorialOncePerLaunch) {
+    const char* tutorial = "Canvas/Tutorial_firePlace";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first fire place" : "second fire place");
+        const uint32_t straw = CarryColoured(T::WARA, W::NONE, 1, {0, 0, 0, 0, 0}, C::NONE, 0);
+        const uint32_t branch = CarryColoured(T::BLANCH, W::NONE, 1, {0, 0, 0, 0, 0}, C::NONE, 0);
+        w.craft->PutItem(w.Have(straw));
+        w.craft->PutItem(w.Have(branch));
+        w.craft->MeargeItem(false);
+        ASSERT_TRUE(w.world.host.RunUntil([this] { return CloseShown(); }, 10));
+        // Until the OK the result stands behind its inputs, under the straw's id.
+        EXPECT_EQ(w.items->GetHaveItemList().back().m_itemType, T::FIRE_PLACE);
+        EXPECT_EQ(bool(w.world.host.Find(tutorial)), round == 0);
+        if (engine::GameObject* obj = w.world.host.Find(tutorial)) engine::Destroy(obj);
+        CardInfo()->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->Press();
+        ASSERT_TRUE(w.world.host.RunUntil([this] { return !w.craft->IsCrafting(); }, 10));
+        w.world.host.StepSeconds(0.5f);
     }
 }
 
