@@ -96,7 +96,7 @@ void BuildRoulette(const Node& _card) {
     roulette->m_rouletteStrText =
         Column(node, "RowLabels", kRowFont, kRowStep, cc::kWhite, -250, 200, kRowsTop, kRowsH);
     roulette->m_roulettePointText =
-        Column(node, "RowPoints", kRowFont, kRowStep, cc::kGold, -20, 120, kRowsTop, kRowsH);
+        Column(node, "RowPoints", kRowFont, kRowStep, cc::kGold, -30, 120, kRowsTop, kRowsH);
 
     Node plate(node, "GainPlate");
     plate.Size(170, 186).Pos(200, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
@@ -202,19 +202,19 @@ engine::GameObject* BuildResultCard(engine::Transform* _parent) {
     info->m_potentialText =
         Column(card, "PotentialText", kRowFont, kRowStep, cc::kWhite, -250, 200, kRowsTop, kRowsH);
     info->m_potentialTextValue =
-        Column(card, "PotentialTextValue", kRowFont, kRowStep, cc::kGold, -20, 160, kRowsTop, kRowsH);
+        Column(card, "PotentialTextValue", kRowFont, kRowStep, cc::kGold, -30, 150, kRowsTop, kRowsH);
     // Faded out as a group after the bonus.
     info->m_colorRaiseText =
-        Column(card, "ColorRaiseText", kRowFont, kRowStep, cc::kGold, 140, 70, kRowsTop, kRowsH);
+        Column(card, "ColorRaiseText", kRowFont, kRowStep, cc::kGold, 125, 70, kRowsTop, kRowsH);
     Node::Wrap(info->m_colorRaiseText->gameObject()).Group(1.0f, false, false).Active(false);
     for (int i = 0; i < kRows; ++i) {
         Node holy(card, "HolyRateMark" + std::to_string(i));
-        holy.Size(96, 28).Pos(250, RowY(i)).Raycast(false).Active(false);
+        holy.Size(96, 28).Pos(236, RowY(i)).Raycast(false).Active(false);
         Node(holy, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(true)).Raycast(false);
         Label(holy, "Text", "×1.5", 20, cc::kGold, 64, 28, 16, 0);
         info->m_holyRateMark.emplace_back(holy.go());
         Node rust(card, "RustRateMark" + std::to_string(i));
-        rust.Size(96, 28).Pos(250, RowY(i)).Raycast(false).Active(false);
+        rust.Size(96, 28).Pos(236, RowY(i)).Raycast(false).Active(false);
         Node(rust, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(false)).Raycast(false);
         Label(rust, "Text", "×0.5", 20, cc::kStone, 64, 28, 16, 0);
         info->m_rustRateMark.emplace_back(rust.go());

@@ -36,10 +36,14 @@ void SetText(engine::ui::Text* _text, const std::string& _value) {
 }
 } // namespace
 
-void CraftLayer::Start() {
+void CraftLayer::TakeHubReferences() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     m_craftManager = hub ? hub->m_craftManager.Get() : nullptr;
     m_itemLayer = hub ? hub->GetItemLayer() : nullptr;
+}
+
+void CraftLayer::Start() {
+    TakeHubReferences();
     engine::Ref<CraftLayer> self = this;
     for (const auto& toggle : m_toggle) {
         if (!toggle) continue;
@@ -118,6 +122,8 @@ void CraftLayer::ResetLayer() {
 }
 
 void CraftLayer::ResetButtons() {
+    // The item screen opens first and calls this before this screen, opened after it, has started.
+    if (!m_itemLayer) TakeHubReferences();
     Hide(m_mergeRouletteButton.Get());
     Hide(m_mergeRandButton.Get());
     if (!m_itemLayer || m_itemLayer->GetItemNodeListCount() == 0) {

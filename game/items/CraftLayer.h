@@ -79,6 +79,7 @@ protected:
     void Start() override;
 
 private:
+    void TakeHubReferences();
     void ToggleValueChanged(engine::ui::Toggle* _toggle, bool _isOn);
     static engine::ui::Text* RowText(engine::ui::Toggle* _toggle, const char* _name);
 };

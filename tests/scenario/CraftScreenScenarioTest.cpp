@@ -1,6 +1,6 @@
-// The craft screen on the real main scene, by taps on its buttons: two items on the board, the
-// preview rows, a random merge and a roulette merge with their result cards, and the screens back
-// afterwards; the one-hit roulette over the equipped weapon.
+// The craft screen on the real main scene, by taps on its buttons and the item screen's cards: two
+// items on the board, the preview rows, a random merge and a roulette merge with their result cards,
+// and the screens back afterwards; the one-hit roulette over the equipped weapon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +10,14 @@
 #include "game/items/CraftLayer.h"
 #include "game/items/CraftManager.h"
 #include "game/items/HighAndLowLayer.h"
+#include "game/items/ItemLayer.h"
 #include "game/items/ItemManager.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
 
 constexpr const char* kBoard = "Canvas/CraftLayer/Board/";
+const std::string kCards = "Canvas/ItemLayer/Panel/ItemScroll/Content/";
 constexpr const char* kCard = "Canvas/ItemInfo_complete";
 constexpr const char* kClose = "Canvas/ItemInfo_complete/CloseButton";
 constexpr const char* kTap = "Canvas/ItemInfo_complete/Roulette/TapArea/TapButton";
@@ -42,17 +44,34 @@ protected:
         item.m_itemSpecialInfoOne = Item::ColorSet(Weapon::COLOR::NONE, 0);
         return items->AddItemToHaveList(item, false)->m_itemUniqID;
     }
+    // What the item button does; the first opening of a launch also shows the item tutorials.
     void OpenScreens() {
         hub->Pause();
         hub->OpenItemLayer();
         hub->OpenCraftLayer();
         run.host.StepSeconds(0.5f);
+        for (const char* ok : {"Canvas/Tutorial_item_1/OK", "Canvas/Tutorial_item/OK"})
+            if (run.host.Find(ok)) {
+                run.host.Tap(ok);
+                run.host.StepSeconds(0.3f);
+            }
     }
-    // The item screen's cards put items on the board; until they do, the board takes them directly.
-    void Put(uint32_t _a, uint32_t _b) {
-        ASSERT_EQ(craft->PutItem(items->SearchHaveItem(_a)), 1);
-        ASSERT_EQ(craft->PutItem(items->SearchHaveItem(_b)), 2);
-        run.host.StepSeconds(0.5f);
+    // The item screen's card _card onto the board: a tap selects it (or puts it when it was the
+    // selected one); the board's put button then puts the selected card.
+    void PutCard(int _card) {
+        const int before = craft->putNum;
+        ASSERT_TRUE(run.host.Tap(kCards + "Card" + std::to_string(_card) + "/Button"));
+        run.host.StepSeconds(0.3f);
+        if (craft->putNum == before) {
+            ASSERT_TRUE(run.host.Tap(kBoard + std::string("PutButton")));
+            run.host.StepSeconds(0.3f);
+        }
+        ASSERT_EQ(craft->putNum, before + 1);
+    }
+    void Put(int _card1, int _card2) {
+        ASSERT_NO_FATAL_FAILURE(PutCard(_card1));
+        ASSERT_NO_FATAL_FAILURE(PutCard(_card2));
+        run.host.StepSeconds(0.3f);
     }
     std::string Text(const std::string& _path) const {
         engine::GameObject* obj = run.host.Find(_path);
@@ -90,7 +109,10 @@ TEST_F(CraftScreenScenario, RandomMergeByTapsGivesTheResultAndOpensTheScreensAga
     const uint32_t branch = Carry(T::BLANCH, 1, {0, 0, 3, 0, 4});
     OpenScreens();
     ASSERT_TRUE(Shown(kBoard + std::string("MergeAllButton")));
-    Put(stone, branch);
+    // The cards in list order: the stone, then the branch.
+    Put(0, 1);
+    EXPECT_EQ(craft->m_margeItems[0], stone);
+    EXPECT_EQ(craft->m_margeItems[1], branch);
 
     EXPECT_EQ(Text(kBoard + std::string("Row0/Label")), "攻撃範囲");
     EXPECT_EQ(Text(kBoard + std::string("Row0/Text_value")), "3(+3)");
@@ -117,7 +139,12 @@ TEST_F(CraftScreenScenario, RandomMergeByTapsGivesTheResultAndOpensTheScreensAga
     ASSERT_TRUE(items->GetPlayerEquipItem());
     EXPECT_EQ(items->GetPlayerEquipItem()->m_itemUniqID, stone);
 
-    // The screens are back, the board empty: no preview of the last pair.
+    // The screens are back, the item screen on the result's card, the board empty: no preview of the
+    // last pair.
+    EXPECT_TRUE(hub->GetItemLayer()->m_isEnable);
+    EXPECT_EQ(hub->GetItemLayer()->m_selectItem.m_itemUniqID, stone);
+    EXPECT_TRUE(Shown(kCards + "Card0"));
+    EXPECT_FALSE(run.host.Find(kCards + "Card1")) << "one card: the spear";
     EXPECT_TRUE(layer->m_isEnable);
     EXPECT_TRUE(Shown("Canvas/CraftLayer"));
     EXPECT_EQ(craft->putNum, 0);
@@ -133,7 +160,17 @@ TEST_F(CraftScreenScenario, RouletteMergeTakesTheRowsTheTapsStrike) {
     const uint32_t a = Carry(T::STONE, 1, {1, 0, 0, 5, 0});
     const uint32_t b = Carry(T::STONE, 1, {7, 0, 0, 0, 0});
     OpenScreens();
-    Put(a, b);
+    Put(0, 1);
+    EXPECT_EQ(craft->m_margeItems[0], a);
+    // The second slot's cancel empties it and the preview; the card goes on again.
+    ASSERT_TRUE(run.host.Tap(kBoard + std::string("CancelButton2")));
+    run.host.StepSeconds(0.3f);
+    EXPECT_EQ(craft->putNum, 1);
+    EXPECT_EQ(Text(kBoard + std::string("Row0/Text_value")), "");
+    EXPECT_EQ(Text(kBoard + std::string("Preview/Text_level")), "");
+    EXPECT_TRUE(Shown(kBoard + std::string("PutButton")));
+    ASSERT_NO_FATAL_FAILURE(PutCard(1));
+    run.host.StepSeconds(0.3f);
     EXPECT_EQ(Text(kBoard + std::string("Row0/Text_value")), "8(+7)");
 
     ASSERT_TRUE(run.host.Tap(kBoard + std::string("MergeRouletteButton")));

@@ -2,8 +2,10 @@
 // service with its templates: the ore images, the raised result, the marks and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "content/ui/ItemScreens.h"
 #include "engine/scene/Templates.h"
@@ -217,10 +219,24 @@ TEST_F(ResultCard, AHolySwordOffersItsNameAndMarksItsBoostOrItsRust) {
         int strong;
         bool holyTitle;
         bool rustTitle;
+        std::vector<int> holyMarks; // rows with the x1.5 mark
+        std::vector<int> rustMarks; // rows with the x0.5 mark
     };
     const Case cases[] = {
-        {.name = "sound", .strong = 8, .holyTitle = true, .rustTitle = false},
-        {.name = "worn out", .strong = 0, .holyTitle = false, .rustTitle = true},
+        // Power is the largest: its row, the first, gets the holy mark.
+        {.name = "sound",
+         .strong = 8,
+         .holyTitle = true,
+         .rustTitle = false,
+         .holyMarks = {0},
+         .rustMarks = {}},
+        // Worn out: a rust mark on each of its two non-zero rows.
+        {.name = "worn out",
+         .strong = 0,
+         .holyTitle = false,
+         .rustTitle = true,
+         .holyMarks = {},
+         .rustMarks = {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +255,15 @@ TEST_F(ResultCard, AHolySwordOffersItsNameAndMarksItsBoostOrItsRust) {
         ItemUIInfo* card = CardInfo();
         EXPECT_EQ(card->m_holyTitleMark->activeSelf(), c.holyTitle);
         EXPECT_EQ(card->m_rustTitleMark->activeSelf(), c.rustTitle);
+        for (int i = 0; i < 5; ++i) {
+            const auto marked = [i](const std::vector<int>& _rows) {
+                return std::find(_rows.begin(), _rows.end(), i) != _rows.end();
+            };
+            EXPECT_EQ(card->m_holyRateMark[static_cast<size_t>(i)]->activeSelf(), marked(c.holyMarks))
+                << "row " << i;
+            EXPECT_EQ(card->m_rustRateMark[static_cast<size_t>(i)]->activeSelf(), marked(c.rustMarks))
+                << "row " << i;
+        }
         EXPECT_TRUE(card->m_editNameButton->activeSelf());
         EXPECT_TRUE(card->m_setNameRandomButton->activeSelf());
         EXPECT_TRUE(card->m_weaponTotalScore->gameObject()->ParentObject()->activeSelf());

@@ -116,10 +116,13 @@ TEST_F(CraftScreen, PreviewRowsShowThePairsGainsAndNothingOfAnEarlierPair) {
         EXPECT_EQ(layer->m_levelText[0]->text, "Lv." + std::to_string(c.level1));
         EXPECT_EQ(layer->m_levelText[1]->text, "Lv." + std::to_string(c.level2));
         EXPECT_TRUE(layer->m_upexpText->activeSelf());
+        EXPECT_EQ(layer->m_margeLevelText->text, "Lv." + std::to_string(c.level)) << "the preview card";
 
         Cancel();
         EXPECT_FALSE(w.craft->GetPreMargeItemInfo());
         EXPECT_FALSE(layer->m_upexpText->activeSelf());
+        EXPECT_EQ(layer->m_margeLevelText->text, "");
+        EXPECT_EQ(layer->m_levelText[0]->text, "");
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Row(i, "Text_value"), "") << "row " << i << " after the cancel";
         w.items->DeleteHaveItem(a);
