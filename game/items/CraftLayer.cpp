@@ -23,16 +23,10 @@ void PlaySE(AudioManager::ID_SE _id) {
 
 // The add and merge buttons pop in at 0.9 of their size, and shrink away to 0.7.
 void PopIn(engine::GameObject* _button) {
-    if (_button) GameUtility::Boyon(_button, 0.2f, 1.1f, 0.9f, 0.0f, 0.9f);
+    GameUtility::Boyon(_button, 0.2f, 1.1f, 0.9f, 0.0f, 0.9f);
 }
 void ShrinkAway(engine::GameObject* _button) {
-    if (_button) GameUtility::Shun(_button, 0.1f, 0.7f, true);
-}
-void Hide(engine::GameObject* _obj) {
-    if (_obj) _obj->SetActive(false);
-}
-void SetText(engine::ui::Text* _text, const std::string& _value) {
-    if (_text) _text->text = _value;
+    GameUtility::Shun(_button, 0.1f, 0.7f, true);
 }
 } // namespace
 
@@ -46,7 +40,6 @@ void CraftLayer::Start() {
     TakeHubReferences();
     engine::Ref<CraftLayer> self = this;
     for (const auto& toggle : m_toggle) {
-        if (!toggle) continue;
         engine::Ref<engine::ui::Toggle> ref = toggle;
         toggle->onValueChanged.AddListener([self, ref](bool _isOn) {
             if (self && ref) self->ToggleValueChanged(ref.Get(), _isOn);
@@ -82,7 +75,7 @@ void CraftLayer::OnClick_inputExplain() {
 
 void CraftLayer::Open() {
     for (const auto& toggle : m_toggle)
-        if (toggle) toggle->SetIsOn(false);
+        toggle->SetIsOn(false);
     engine::Transform* t = transform();
     engine::Tweens::KillByTarget(t);
     glm::vec3 p = t->localPosition();
@@ -118,17 +111,17 @@ void CraftLayer::ResetLayer() {
     GameUtility::ResetItemTexAndName(m_margeItemObj.Get());
     ResetPotentialText();
     ResetMargePotentialText();
-    Hide(m_upexpText.Get());
+    m_upexpText->SetActive(false);
 }
 
 void CraftLayer::ResetButtons() {
     // The item screen opens first and calls this before this screen, opened after it, has started.
     if (!m_itemLayer) TakeHubReferences();
-    Hide(m_mergeRouletteButton.Get());
-    Hide(m_mergeRandButton.Get());
+    m_mergeRouletteButton->SetActive(false);
+    m_mergeRandButton->SetActive(false);
     if (!m_itemLayer || m_itemLayer->GetItemNodeListCount() == 0) {
-        Hide(m_addButton.Get());
-        Hide(m_explainButton.Get());
+        m_addButton->SetActive(false);
+        m_explainButton->SetActive(false);
     } else {
         PopIn(m_addButton.Get());
     }
@@ -139,7 +132,7 @@ void CraftLayer::OnClick_cancelPut(int _idx) {
     m_isSettedItem[static_cast<size_t>(_idx)] = false;
     GameUtility::ResetItemTexAndName(m_craftItemObj[static_cast<size_t>(_idx)].Get());
     GameUtility::ResetItemTexAndName(m_margeItemObj.Get());
-    Hide(m_upexpText.Get());
+    m_upexpText->SetActive(false);
     m_craftManager->RemoveItem(_idx);
     ResetMargePotentialText();
     ShrinkAway(m_mergeRouletteButton.Get());
@@ -160,14 +153,14 @@ void CraftLayer::UpdatePotentialText(int _idx) {
     const Item* slot = m_craftManager ? m_craftManager->GetSlotItem(_idx) : nullptr;
     if (!slot) return;
     Item item = *slot;
-    SetText(m_potentialText[static_cast<size_t>(_idx)].Get(), item.GetPotentialText(true, false));
-    SetText(m_levelText[static_cast<size_t>(_idx)].Get(), "Lv." + std::to_string(item.m_level));
+    m_potentialText[static_cast<size_t>(_idx)]->text = item.GetPotentialText(true, false);
+    m_levelText[static_cast<size_t>(_idx)]->text = "Lv." + std::to_string(item.m_level);
 }
 
 void CraftLayer::ShowMargeTextAndImage(const Item& _preview, bool _isQuestion) {
     GameUtility::UpdateItemTexAndName(m_margeItemObj.Get(), _preview, m_margeName.Get(),
                                       m_margeLevelText.Get(), m_margeImage.Get(), _isQuestion);
-    if (m_upexpText) m_upexpText->SetActive(true);
+    m_upexpText->SetActive(true);
 }
 
 void CraftLayer::ShowMargePotentialText(const engine::OrderedDict<std::string, std::string>& _potentialStr) {
@@ -177,10 +170,9 @@ void CraftLayer::ShowMargePotentialText(const engine::OrderedDict<std::string, s
     for (const auto& [key, text] : _potentialStr) {
         if (row >= m_toggle.size()) break;
         engine::ui::Toggle* toggle = m_toggle[row++].Get();
-        if (!toggle) continue;
         const std::string* label = Item::m_potentioalJapanese.Find(key);
-        SetText(RowText(toggle, ROW_LABEL), label ? *label : key);
-        SetText(RowText(toggle, ROW_VALUE), text);
+        RowText(toggle, ROW_LABEL)->text = label ? *label : key;
+        RowText(toggle, ROW_VALUE)->text = text;
     }
 }
 
@@ -192,44 +184,43 @@ void CraftLayer::ShowMergeButtons() {
 
 void CraftLayer::ResetMargePotentialText() {
     for (const auto& toggle : m_toggle) {
-        if (!toggle) continue;
-        SetText(RowText(toggle.Get(), ROW_LABEL), "");
-        SetText(RowText(toggle.Get(), ROW_VALUE), "");
+        RowText(toggle.Get(), ROW_LABEL)->text.clear();
+        RowText(toggle.Get(), ROW_VALUE)->text.clear();
     }
 }
 
 void CraftLayer::ResetPotentialText() {
     for (int i = 0; i < SLOT_NUM; ++i) {
-        SetText(m_potentialText[static_cast<size_t>(i)].Get(), "");
-        SetText(m_levelText[static_cast<size_t>(i)].Get(), "");
+        m_potentialText[static_cast<size_t>(i)]->text.clear();
+        m_levelText[static_cast<size_t>(i)]->text.clear();
     }
 }
 
 int CraftLayer::CheckToggleOnCnt() const {
     int count = 0;
     for (const auto& toggle : m_toggle)
-        if (toggle && toggle->isOn()) ++count;
+        if (toggle->isOn()) ++count;
     return count;
 }
 
 std::vector<int> CraftLayer::GetCheckedTogleIdx() const {
     std::vector<int> on;
     for (size_t i = 0; i < m_toggle.size(); ++i)
-        if (m_toggle[i] && m_toggle[i]->isOn()) on.push_back(static_cast<int>(i));
+        if (m_toggle[i]->isOn()) on.push_back(static_cast<int>(i));
     return on;
 }
 
 void CraftLayer::ShowItemDetail(const Item& _item) {
     if (_item.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
-        SetText(m_explainText.Get(), _item.m_swordExplainText);
+        m_explainText->text = _item.m_swordExplainText;
         return;
     }
     engine::Log::Info("詳細表示" + _item.m_explainText);
-    SetText(m_explainText.Get(), _item.m_explainText);
+    m_explainText->text = _item.m_explainText;
 }
 
 void CraftLayer::HideMergeAllButton() {
-    Hide(m_mergeAllButton.Get());
+    m_mergeAllButton->SetActive(false);
 }
 
 void CraftLayer::ToggleValueChanged(engine::ui::Toggle* _toggle, bool _isOn) {
