@@ -36,14 +36,18 @@ private:
         return _items.AddItemToHaveList(item, false)->m_itemUniqID;
     }
 
+    void Answer(const char* _okPath) {
+        if (engine::GameObject* ok = gameObject()->scene()->Find(_okPath))
+            if (auto* button = ok->GetComponent<engine::ui::Button>()) button->Press();
+    }
+
     engine::Routine Stage() {
         GameCommonManager* hub = GameCommonManager::GetInstance();
         co_await engine::NextFrame();
         hub->StartGame();
         co_await engine::Until([hub] { return hub->m_startStep >= 13; });
         co_await engine::Wait(0.6f);
-        if (engine::GameObject* ok = gameObject()->scene()->Find("Canvas/Tutorial_HP/OK"))
-            if (auto* button = ok->GetComponent<engine::ui::Button>()) button->Press();
+        Answer("Canvas/Tutorial_HP/OK");
         co_await engine::Wait(0.3f);
 
         // A spear and a stone of level 2 forge a holy sword of a new design; both red, so the
@@ -59,6 +63,11 @@ private:
         hub->OpenItemLayer();
         hub->OpenCraftLayer();
         co_await engine::Wait(0.4f);
+        // The first opening shows the item tutorials, one over the other.
+        for (const char* ok : {"Canvas/Tutorial_item_1/OK", "Canvas/Tutorial_item/OK"}) {
+            Answer(ok);
+            co_await engine::Wait(0.3f);
+        }
         hub->m_craftManager->PutItem(items.SearchHaveItem(spear));
         hub->m_craftManager->PutItem(items.SearchHaveItem(stone));
     }

@@ -82,8 +82,9 @@ protected:
 
 TEST_F(CraftBoardRender, BoardInTheUpperPartThenTheResultCardAfterAMerge) {
     const fs::path boardShot = m_dir / "board.png";
-    const auto card = Play(480, "300 screenshot " + boardShot.string() +
-                                    "\n310 tap-path Canvas/CraftLayer/Board/MergeRandButton\n");
+    // The scene's run start and item tutorials are over well before frame 400.
+    const auto card = Play(580, "400 screenshot " + boardShot.string() +
+                                    "\n410 tap-path Canvas/CraftLayer/Board/MergeRandButton\n");
     const auto board = Read(boardShot);
     ASSERT_GT(board.width, 700);
     ASSERT_GT(card.width, 700);

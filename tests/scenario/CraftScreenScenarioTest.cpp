@@ -171,6 +171,7 @@ TEST_F(CraftScreenScenario, RouletteMergeTakesTheRowsTheTapsStrike) {
     EXPECT_TRUE(Shown(kBoard + std::string("PutButton")));
     ASSERT_NO_FATAL_FAILURE(PutCard(1));
     run.host.StepSeconds(0.3f);
+    EXPECT_EQ(craft->m_margeItems[1], b);
     EXPECT_EQ(Text(kBoard + std::string("Row0/Text_value")), "8(+7)");
 
     ASSERT_TRUE(run.host.Tap(kBoard + std::string("MergeRouletteButton")));
