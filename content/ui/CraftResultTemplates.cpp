@@ -22,23 +22,25 @@ using engine::TextAnchor;
 using engine::ui::Node;
 namespace cc = craft_colors;
 
-// The card stands in the middle of the screen, where the notices of the result come at fixed slots
-// (slot 6 at 622..712 and slot 9 at 862..952 from the top at 750x1334); its name sits above the one
-// and its potentials between the two, so a notice covers only the picture or empty panel.
+// The card stands in the middle of the screen, where the result's notices come at fixed slots: at
+// 750x1334, from the top, slot 6 at 592..682, slot 3 at 702..792 and slot 9 at 932..1022. Its name
+// sits above slot 6, its potentials between slots 3 and 9 and its OK below slot 9, so a notice
+// covers only the legend's place (which shows later) or bare panel.
 constexpr float kCardW = 600.0f;
-constexpr float kCardH = 860.0f;
-constexpr float kCardY = 30.0f;
-constexpr float kTitleY = 392.0f;
-constexpr float kBadgeY = 337.0f;
-constexpr float kPictureY = 217.0f;
-constexpr float kNameY = 62.0f;
-constexpr float kLegendY = -263.0f;
-constexpr float kButtonY = -368.0f;
+constexpr float kCardH = 900.0f;
+constexpr float kCardY = 12.0f;
+constexpr float kTitleY = 410.0f;
+constexpr float kBadgeY = 355.0f;
+constexpr float kPictureY = 225.0f;
+constexpr float kNameY = 97.0f;
+constexpr float kLegendY = 15.0f;
+constexpr float kTapY = -322.0f;
+constexpr float kButtonY = -407.0f;
 constexpr int kRows = 5;
 // The potential columns: one line per potential, kRowStep apart, the first line's top at kRowsTop.
-constexpr int kRowFont = 24;
-constexpr float kRowStep = 29.0f;
-constexpr float kRowsTop = -79.0f;
+constexpr int kRowFont = 22;
+constexpr float kRowStep = 27.0f;
+constexpr float kRowsTop = -142.0f;
 constexpr float kRowsH = kRowStep * kRows;
 
 float RowY(int _row) {
@@ -85,12 +87,12 @@ void BuildRoulette(const Node& _card) {
     auto* roulette = node.Add<Roulette>().Get<Roulette>();
     for (int i = 0; i < kRows; ++i) {
         Node bar(node, "Highlight" + std::to_string(i));
-        bar.Size(370, 28).Pos(-75, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
+        bar.Size(370, 26).Pos(-75, RowY(i)).Image(cc::kHighlight).Raycast(false).Active(false);
         roulette->m_yellowBGs.emplace_back(bar.go());
     }
     for (int i = 0; i < kRows; ++i) {
         Node flash(node, "Flash" + std::to_string(i));
-        flash.Size(370, 28).Pos(-75, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
+        flash.Size(370, 26).Pos(-75, RowY(i)).Image(cc::kFlash).Raycast(false).Active(false);
         roulette->m_redBGs.emplace_back(flash.go());
     }
     roulette->m_rouletteStrText =
@@ -99,15 +101,15 @@ void BuildRoulette(const Node& _card) {
         Column(node, "RowPoints", kRowFont, kRowStep, cc::kGold, -30, 120, kRowsTop, kRowsH);
 
     Node plate(node, "GainPlate");
-    plate.Size(170, 186).Pos(200, RowY(2) + 8.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
+    plate.Size(170, 176).Pos(200, RowY(2) + 6.0f).Image(cc::kBoardFrame).Raycast(false).Active(false);
     Node(plate, "Inner").Stretch(3).Image(cc::kBoard).Raycast(false);
-    Label(plate, "Title", "獲得", 20, cc::kGold, 160, 26, 0, 76);
-    roulette->m_addStrText = Column(plate, "GainLabels", 16, 24, cc::kWhite, -78, 112, 58, 125);
-    roulette->m_addPointText = Column(plate, "GainPoints", 16, 24, cc::kGold, 36, 44, 58, 125);
+    Label(plate, "Title", "獲得", 20, cc::kGold, 160, 26, 0, 71);
+    roulette->m_addStrText = Column(plate, "GainLabels", 16, 23, cc::kWhite, -78, 112, 55, 118);
+    roulette->m_addPointText = Column(plate, "GainPoints", 16, 23, cc::kGold, 36, 44, 55, 118);
     roulette->m_addStrPlate = plate.go();
 
     Node tap(node, "TapArea");
-    tap.Size(560, 120).Pos(0, kButtonY + 30.0f).Active(false);
+    tap.Size(560, 120).Pos(0, kTapY).Active(false);
     Node button(tap, "TapButton");
     button.Size(300, 110).Pos(-40, 0).Image(cc::kBoardFrame);
     Node(button, "Face").Stretch(4).Image(cc::kRoulette).Raycast(false);
@@ -117,8 +119,8 @@ void BuildRoulette(const Node& _card) {
     button.Button([ref] {
         if (ref) ref->TapButton(true);
     });
-    Label(tap, "RemainLabel", "のこり", 22, cc::kWhite, 100, 30, 200, 22);
-    roulette->m_remainText = Label(tap, "RemainText", "", 44, cc::kGold, 100, 56, 200, -18);
+    Label(tap, "RemainLabel", "のこり", 22, cc::kWhite, 100, 30, 200, 12);
+    roulette->m_remainText = Label(tap, "RemainText", "", 44, cc::kGold, 100, 56, 200, -28);
     roulette->m_inputButtonObj = tap.go();
 }
 
@@ -209,34 +211,34 @@ engine::GameObject* BuildResultCard(engine::Transform* _parent) {
     Node::Wrap(info->m_colorRaiseText->gameObject()).Group(1.0f, false, false).Active(false);
     for (int i = 0; i < kRows; ++i) {
         Node holy(card, "HolyRateMark" + std::to_string(i));
-        holy.Size(96, 28).Pos(236, RowY(i)).Raycast(false).Active(false);
-        Node(holy, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(true)).Raycast(false);
+        holy.Size(96, 26).Pos(236, RowY(i)).Raycast(false).Active(false);
+        Node(holy, "Arrow").Size(22, 22).Pos(-30, 0).Sprite(ArrowTexture(true)).Raycast(false);
         Label(holy, "Text", "×1.5", 20, cc::kGold, 64, 28, 16, 0);
         info->m_holyRateMark.emplace_back(holy.go());
         Node rust(card, "RustRateMark" + std::to_string(i));
-        rust.Size(96, 28).Pos(236, RowY(i)).Raycast(false).Active(false);
-        Node(rust, "Arrow").Size(24, 24).Pos(-30, 0).Sprite(ArrowTexture(false)).Raycast(false);
+        rust.Size(96, 26).Pos(236, RowY(i)).Raycast(false).Active(false);
+        Node(rust, "Arrow").Size(22, 22).Pos(-30, 0).Sprite(ArrowTexture(false)).Raycast(false);
         Label(rust, "Text", "×0.5", 20, cc::kStone, 64, 28, 16, 0);
         info->m_rustRateMark.emplace_back(rust.go());
     }
 
     // The legend: its button, and the stone board where the composed words appear (the same place).
-    Node legend = LabelButton(card, "LegendButton", "伝承を刻む", cc::kGold, 260, 80, 0, kLegendY, 28);
+    Node legend = LabelButton(card, "LegendButton", "伝承を刻む", cc::kGold, 260, 70, 0, kLegendY, 28);
     Node stone(card, "StoneBoard");
-    stone.Size(540, 110)
+    stone.Size(540, 80)
         .Pos(0, kLegendY)
         .Image(cc::kStone)
         .Raycast(false)
         .Group(0.0f, false, false)
         .Active(false);
-    auto* legendText = Label(stone, "Text", "", 26, cc::kInk, 520, 100, 0, 0);
+    auto* legendText = Label(stone, "Text", "", 24, cc::kInk, 520, 74, 0, 0);
     legendText->horizontalOverflow = engine::ui::Text::HorizontalWrap::Wrap;
     info->m_objects = {legend.go(), stone.go(), legendText->gameObject()};
 
     // Buttons 0 and 1 answer a question the card never asks today; 3 closes it, 4 is the legend's.
-    Node ok = LabelButton(card, "OKButton", "OK", cc::kRoulette, 200, 80, -120, kButtonY);
-    Node ng = LabelButton(card, "NGButton", "やめる", cc::kStone, 200, 80, 120, kButtonY);
-    Node close = LabelButton(card, "CloseButton", "OK", cc::kRoulette, 260, 84, 0, kButtonY, 34);
+    Node ok = LabelButton(card, "OKButton", "OK", cc::kRoulette, 200, 76, -120, kButtonY);
+    Node ng = LabelButton(card, "NGButton", "やめる", cc::kStone, 200, 76, 120, kButtonY);
+    Node close = LabelButton(card, "CloseButton", "OK", cc::kRoulette, 260, 76, 0, kButtonY, 34);
     info->m_buttons = {ok.Get<engine::ui::Button>(), ng.Get<engine::ui::Button>(), nullptr,
                        close.Get<engine::ui::Button>(), legend.Get<engine::ui::Button>()};
     return card;

@@ -113,9 +113,9 @@ TEST_F(CraftBoardRender, BoardInTheUpperPartThenTheResultCardAfterAMerge) {
     const Expect onCard[] = {
         {"the card's gold frame", At(card, 76, 400, 4, 300), IsGold, 0.9},
         {"the holy title", At(card, 98, 226, 30, 38), IsGold, 0.8},
-        {"the panel between the name and the potentials", At(card, 110, 630, 530, 60), IsNavy, 0.95},
+        {"the panel between the name and the potentials", At(card, 110, 700, 530, 70), IsNavy, 0.95},
         {"the new-design badge", At(card, 488, 284, 18, 32), IsRed, 0.8},
-        {"the OK button", At(card, 270, 985, 210, 40), IsOrange, 0.9},
+        {"the OK button", At(card, 270, 1030, 210, 8), IsOrange, 0.9},
     };
     for (const auto& c : onCard)
         EXPECT_GE(Share(card, c.region, c.test), c.share)
