@@ -93,10 +93,15 @@ TEST(NightScenario, GatherCraftHoldSleepAndWakeOnDayTwo) {
     EXPECT_EQ(craft->PutItem(stone), 1);
     EXPECT_EQ(craft->PutItem(items->GetItemByType(T::BLANCH)), 2);
     craft->MeargeItem(false);
-    // The result card waits for its OK.
+    // The result card waits for its OK, tapped once the card has popped in to its size.
     const char* ok = "Canvas/ItemInfo_complete/CloseButton";
-    ASSERT_TRUE(
-        run.host.RunUntil([&] { return run.host.Find(ok) && run.host.Find(ok)->activeInHierarchy(); }, 200));
+    ASSERT_TRUE(run.host.RunUntil(
+        [&] {
+            engine::GameObject* button = run.host.Find(ok);
+            return button && button->activeInHierarchy() &&
+                   run.host.Find("Canvas/ItemInfo_complete")->transform()->localScale().x == 1.0f;
+        },
+        200));
     ASSERT_TRUE(run.host.Tap(ok));
     ASSERT_TRUE(run.host.RunUntil([&] { return !craft->IsCrafting(); }, 100));
     const Item* spear = items->GetPlayerEquipItem();
