@@ -75,7 +75,7 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         const int rowNum = static_cast<int>(rows.Size());
         engine::Ref<engine::GameObject> popup;
         engine::Ref<Roulette> shown;
-        if (_showUI && hub && hub->GetItemLayer()) {
+        if (_showUI) {
             popup = ItemLayer::ShowMargeItemPopUp(preview, std::string(), m_isDiffHolySword, false, 0.0f,
                                                   std::nullopt, 0.1f, 0.3f);
             shown = popup ? popup->GetComponentInChildren<Roulette>() : nullptr;
@@ -101,7 +101,7 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
             shown->StartRouletteRand(rowNum, rows, preview.m_level);
             gains = shown->GetAddDic();
         } else {
-            // No display: the merge-all path, or a result pop-up the screens do not offer yet.
+            // No display: the merge-all path, or a pop-up whose template is missing.
             Roulette silent;
             silent.StartRouletteRand(rowNum, rows, preview.m_level);
             gains = silent.GetAddDic();
