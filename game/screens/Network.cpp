@@ -27,6 +27,7 @@ int Network::s_weaponScore_topIdx = 0;
 int Network::s_myRank_score = 0;
 int Network::s_myRank_weapon = 0;
 std::optional<std::string> Network::tmp_purchaseInfo;
+double Network::s_requestTimeout = Network::REQUEST_TIMEOUT;
 
 void NetworkQueryReset();
 void NetworkUploadReset();
@@ -48,6 +49,7 @@ void Network::ResetStatics() {
     s_myRank_score = 0;
     s_myRank_weapon = 0;
     tmp_purchaseInfo.reset();
+    s_requestTimeout = REQUEST_TIMEOUT;
 }
 ENGINE_RESET_STATICS([] { Network::ResetStatics(); });
 

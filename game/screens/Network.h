@@ -132,6 +132,8 @@ public:
     static int s_myRank_score;
     static int s_myRank_weapon;
     static std::optional<std::string> tmp_purchaseInfo;
+    // Seconds each request may take: REQUEST_TIMEOUT, shortened by tests.
+    static double s_requestTimeout;
 
     static void ResetStatics();
 };

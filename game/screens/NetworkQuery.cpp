@@ -7,7 +7,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/core/util/GameUtility.h"
@@ -107,8 +106,7 @@ void ApplyPresent(const std::string& _text) {
         // The present is already cleared on the backend: its gems must land in a wallet.
         wallet->EnsurePurchaseInfo();
         if (!wallet->UpdatePurchaseInfo(PurchaseManager::PURCHASE_INFO::GEM_NUM, part.gems, 0)) continue;
-        if (GameCommonManager* hub = GameCommonManager::GetInstance(); hub && hub->m_text_gem)
-            hub->m_text_gem->text = std::to_string(wallet->GetPurchaseInfo()->gem_num);
+        wallet->WriteGemText();
         PlayRegi();
         GameUtility::ShowPopup("受け渡しジェムを取得しました[" + std::to_string(part.gems) + "]", "", nullptr, nullptr,
                                true);

@@ -114,7 +114,7 @@ engine::HttpRequestId SendNow(const std::string& _method, const std::string& _pa
                               const std::optional<nlohmann::json>& _body, const std::string& _token, ReplyFn _done) {
     const uint64_t generation = S().generation;
     auto id = std::make_shared<engine::HttpRequestId>(0);
-    *id = Rest().Send(Endpoint(), _method, _path, _query, _body, _token, Network::REQUEST_TIMEOUT,
+    *id = Rest().Send(Endpoint(), _method, _path, _query, _body, _token, Network::s_requestTimeout,
                       [generation, id, done = std::move(_done)](const RestReply& _reply) {
                           if (generation != S().generation) return;
                           S().inFlight.erase(*id);

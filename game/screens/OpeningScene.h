@@ -1,9 +1,12 @@
 #pragma once
 // The title layer: the title set-up on every return to the title and the stack of menu layers.
+#include <array>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class OpeningScene : public engine::Component {
 public:
@@ -19,10 +22,23 @@ public:
     // Closes the front menu layer.
     void CloseLayer();
 
+    // The gem shop (layer id 4): refused offline; its group tabs show one list at a time.
+    void OnClick_Purchase();
+    void ClosePurchase();
+    void OnClick_purchaseChange(int num);
+    static constexpr int ID_LAYER_PURCHASE = 4;
+
     // Ids of the open menu layers, the front one last: 0 sword list, 1 ranking, 2 settings,
     // 3 credits, 4 gem shop.
     std::vector<int> m_openLayerIDStack;
     bool m_isStartGame = false;
+
+    engine::Ref<engine::GameObject> m_purchaseLayer;
+    engine::Ref<engine::GameObject> m_blackBGObj_purchase;
+    std::array<engine::Ref<engine::GameObject>, 3> m_purchaseChangeBtns;
+    engine::Ref<engine::GameObject> m_purchaseList_0;
+    engine::Ref<engine::GameObject> m_purchaseList_1;
+    engine::Ref<engine::GameObject> m_purchaseList_2;
 
 protected:
     void Awake() override;

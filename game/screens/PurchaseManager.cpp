@@ -135,8 +135,11 @@ int PurchaseManager::GetStoneNumSum() const {
 }
 
 void PurchaseManager::WriteGemText() const {
+    if (!m_purchaseInfo) return;
+    const std::string gems = std::to_string(m_purchaseInfo->gem_num);
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (m_purchaseInfo && hub && hub->m_text_gem) hub->m_text_gem->text = std::to_string(m_purchaseInfo->gem_num);
+    if (hub && hub->m_text_gem) hub->m_text_gem->text = gems;
+    if (m_shopGemText) m_shopGemText->text = gems;
 }
 
 bool PurchaseManager::UpdatePurchaseInfo(PURCHASE_INFO _INFO_ID, int _addVal, int _useGem) {

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 class PurchaseManager : public engine::Component {
 public:
@@ -68,8 +70,10 @@ public:
     void Comp_video();
 
     std::optional<PurchaseInfo> m_purchaseInfo;
+    // The shop's own gem count, beside the hub's gem text; absent without the shop.
+    engine::Ref<engine::ui::Text> m_shopGemText;
+    void WriteGemText() const;
 
 private:
     engine::Routine CompVideoCol();
-    void WriteGemText() const;
 };
