@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = PurchaseManager::CreatePurchaseString(info);
     const PurchaseManager::PurchaseInfo again = PurchaseManager::ParsePurchaseString(written);
     if (again.gem_num != info.gem_num || again.cat_num != info.cat_num ||
-        again.openStoneNum_video != info.openStoneNum_video || again.openStoneNum_purchase != info.openStoneNum_purchase)
+        again.openStoneNum_video != info.openStoneNum_video ||
+        again.openStoneNum_purchase != info.openStoneNum_purchase)
         std::abort();
     return 0;
 }

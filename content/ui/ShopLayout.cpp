@@ -63,10 +63,12 @@ std::shared_ptr<engine::Texture> GemIcon() {
     return p.Finish();
 }
 
-void BuildItemRow(const Node& _list, const std::string& _name, float _y, const std::shared_ptr<engine::Texture>& _icon,
-                  const std::string& _title, Item _item, PurchaseManager* _wallet) {
+void BuildItemRow(const Node& _list, const std::string& _name, float _y,
+                  const std::shared_ptr<engine::Texture>& _icon, const std::string& _title, Item _item,
+                  PurchaseManager* _wallet) {
     const PurchaseManager::ShopItem& info = PurchaseManager::SHOP_ITEMS.at(_item);
-    Node row = Node(_list, _name).Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Size(600, 170).Pos(0, _y).Image(kRow);
+    Node row =
+        Node(_list, _name).Anchor({0.5f, 1.0f}).Pivot(0.5f, 1.0f).Size(600, 170).Pos(0, _y).Image(kRow);
     Node(row, "Icon").Anchor({0.0f, 0.5f}).Size(130, 130).Pos(85, 0).Sprite(_icon, true).Raycast(false);
     Node(row, "Title")
         .Anchor({0.0f, 0.5f})
@@ -74,7 +76,12 @@ void BuildItemRow(const Node& _list, const std::string& _name, float _y, const s
         .Size(250, 60)
         .Pos(165, 30)
         .Text(_title, 34, kInk, engine::TextAnchor::MiddleLeft);
-    Node(row, "GemMark").Anchor({0.0f, 0.5f}).Size(40, 40).Pos(185, -30).Sprite(GemIcon(), true).Raycast(false);
+    Node(row, "GemMark")
+        .Anchor({0.0f, 0.5f})
+        .Size(40, 40)
+        .Pos(185, -30)
+        .Sprite(GemIcon(), true)
+        .Raycast(false);
     Node(row, "Price")
         .Anchor({0.0f, 0.5f})
         .Pivot(0.0f, 0.5f)
@@ -82,19 +89,30 @@ void BuildItemRow(const Node& _list, const std::string& _name, float _y, const s
         .Pos(210, -30)
         .Text(std::to_string(info.price), 30, kInk, engine::TextAnchor::MiddleLeft);
     engine::Ref<PurchaseManager> wallet = _wallet;
-    Node buy = Node(row, "BuyButton").Anchor({1.0f, 0.5f}).Size(150, 90).Pos(-95, 0).Image(kBuy).Button([wallet, _item] {
-        if (wallet) wallet->OnClick_purchase(static_cast<int>(_item));
-    });
+    Node buy = Node(row, "BuyButton")
+                   .Anchor({1.0f, 0.5f})
+                   .Size(150, 90)
+                   .Pos(-95, 0)
+                   .Image(kBuy)
+                   .Button([wallet, _item] {
+                       if (wallet) wallet->OnClick_purchase(static_cast<int>(_item));
+                   });
     Node(buy, "Text").Stretch().Text("購入", 34, kWhite).Raycast(false);
 }
 } // namespace
 
 void BuildShopLayer(const Node& _canvas, OpeningScene& _opening, PurchaseManager& _wallet) {
-    Node dim = Node(_canvas, "BlackBG_purchase").Stretch().Image(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).Active(false);
-    Node layer = Node(_canvas, "PurchaseLayer").Anchor({0.5f, 0.5f}).Size(680, 1000).Image(kPanel).Active(false);
+    Node dim =
+        Node(_canvas, "BlackBG_purchase").Stretch().Image(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).Active(false);
+    Node layer =
+        Node(_canvas, "PurchaseLayer").Anchor({0.5f, 0.5f}).Size(680, 1000).Image(kPanel).Active(false);
     Node(layer, "Title").Anchor({0.5f, 1.0f}).Size(600, 80).Pos(0, -60).Text("ジェムショップ", 44, kInk);
 
-    Node gems = Node(layer, "GemPanel").Anchor({0.5f, 1.0f}).Size(360, 70).Pos(0, -140).Image(glm::vec4(0, 0, 0, 0.12f));
+    Node gems = Node(layer, "GemPanel")
+                    .Anchor({0.5f, 1.0f})
+                    .Size(360, 70)
+                    .Pos(0, -140)
+                    .Image(glm::vec4(0, 0, 0, 0.12f));
     Node(gems, "Icon").Anchor({0.0f, 0.5f}).Size(50, 50).Pos(45, 0).Sprite(GemIcon(), true).Raycast(false);
     Node gemText = Node(gems, "GemText")
                        .Anchor({0.0f, 0.5f})
@@ -131,14 +149,21 @@ void BuildShopLayer(const Node& _canvas, OpeningScene& _opening, PurchaseManager
         .Pivot(0.5f, 1.0f)
         .Size(580, 400)
         .Pos(0, -300)
-        .Text("ゲームオーバー時に\n剣のトータルスコア分の\nジェムを獲得できます\n\nオンラインでのみ\n使用できます", 32, kInk);
+        .Text("ゲームオーバー時に\n剣のトータルスコア分の\nジェムを獲得できます\n\nオンラインでのみ\n使用でき"
+              "ます",
+              32, kInk);
     _opening.m_purchaseList_0 = tablets.go();
     _opening.m_purchaseList_1 = cats.go();
     _opening.m_purchaseList_2 = earn.go();
 
-    Node close = Node(layer, "CloseButton").Anchor({0.5f, 0.0f}).Size(280, 90).Pos(0, 90).Image(kTab).Button([opening] {
-        if (opening) opening->CloseLayer();
-    });
+    Node close = Node(layer, "CloseButton")
+                     .Anchor({0.5f, 0.0f})
+                     .Size(280, 90)
+                     .Pos(0, 90)
+                     .Image(kTab)
+                     .Button([opening] {
+                         if (opening) opening->CloseLayer();
+                     });
     Node(close, "Text").Stretch().Text("閉じる", 34, kWhite).Raycast(false);
 
     _opening.m_purchaseLayer = layer.go();

@@ -36,14 +36,22 @@ std::optional<nlohmann::json> ParseObject(const std::string& body) {
 
 const char* RestReply::KindName(Kind kind) {
     switch (kind) {
-    case Kind::Ok: return "ok";
-    case Kind::NotFound: return "not found";
-    case Kind::InvalidSession: return "invalid session";
-    case Kind::Rejected: return "rejected";
-    case Kind::ServerError: return "server error";
-    case Kind::Unreachable: return "unreachable";
-    case Kind::Malformed: return "malformed reply";
-    case Kind::Offline: return "offline";
+    case Kind::Ok:
+        return "ok";
+    case Kind::NotFound:
+        return "not found";
+    case Kind::InvalidSession:
+        return "invalid session";
+    case Kind::Rejected:
+        return "rejected";
+    case Kind::ServerError:
+        return "server error";
+    case Kind::Unreachable:
+        return "unreachable";
+    case Kind::Malformed:
+        return "malformed reply";
+    case Kind::Offline:
+        return "offline";
     }
     return "?";
 }
@@ -59,7 +67,8 @@ std::string RestClient::Escape(std::string_view text) {
     return out;
 }
 
-std::string RestClient::BuildUrl(const RestEndpoint& endpoint, std::string_view path, const RestQuery& query) {
+std::string RestClient::BuildUrl(const RestEndpoint& endpoint, std::string_view path,
+                                 const RestQuery& query) {
     std::string url = endpoint.baseUrl;
     while (!url.empty() && url.back() == '/')
         url.pop_back();

@@ -90,7 +90,8 @@ bool Network::IsValidObjectId(std::string_view _id) {
 
 const std::string& Network::EnsureUserName() {
     if (s_userName.empty()) {
-        s_userName = std::string(SaveLoad::DEFAULT_USER_NAME) + std::to_string(engine::Random::Range(0, 2000000000));
+        s_userName =
+            std::string(SaveLoad::DEFAULT_USER_NAME) + std::to_string(engine::Random::Range(0, 2000000000));
         SaveLoad::Save(SaveLoad::SAVE_KEY::USER_NAME, s_userName);
         engine::Log::Info("ユーザー名がセットされていない: " + s_userName + " にしました");
     }
@@ -114,8 +115,10 @@ std::vector<Network::PresentPart> Network::ParsePresentText(std::string_view _te
             long long value = 0;
             const auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), value);
             // Too large to read is as much as a present may hold.
-            if (ec == std::errc::result_out_of_range && !count.empty() && count[0] != '-') value = PRESENT_GEM_MAX;
-            else if (ec != std::errc() || ptr != count.data() + count.size()) value = 0;
+            if (ec == std::errc::result_out_of_range && !count.empty() && count[0] != '-')
+                value = PRESENT_GEM_MAX;
+            else if (ec != std::errc() || ptr != count.data() + count.size())
+                value = 0;
             if (value > 0)
                 parts.push_back({.kind = PresentPart::Kind::GEM,
                                  .gems = static_cast<int>(std::min<long long>(value, PRESENT_GEM_MAX))});
@@ -156,22 +159,25 @@ std::string BackendRecord::WeaponStr(std::string_view _field) const {
     if (design.empty()) return text;
     int value = -1;
     const auto [ptr, ec] = std::from_chars(design.data(), design.data() + design.size(), value);
-    const bool inCatalogue =
-        ec == std::errc() && ptr == design.data() + design.size() && value >= 0 && value <= WeaponCatalogue::MAX_DESIGN_ID;
-    return inCatalogue ? text : SaveLoad::SetWeaponInfoField(text, SaveLoad::WEAPON_STR_KEY::RESOURCE_ID, "0");
+    const bool inCatalogue = ec == std::errc() && ptr == design.data() + design.size() && value >= 0 &&
+                             value <= WeaponCatalogue::MAX_DESIGN_ID;
+    return inCatalogue ? text
+                       : SaveLoad::SetWeaponInfoField(text, SaveLoad::WEAPON_STR_KEY::RESOURCE_ID, "0");
 }
 
 std::optional<BackendRecord> BackendRecord::Read(const nlohmann::json& _object) {
     if (!_object.is_object()) return std::nullopt;
     BackendRecord record;
     const auto id = _object.find("objectId");
-    if (id == _object.end() || !id->is_string() || !Network::IsValidObjectId(id->get_ref<const std::string&>()))
+    if (id == _object.end() || !id->is_string() ||
+        !Network::IsValidObjectId(id->get_ref<const std::string&>()))
         return std::nullopt;
     record.objectId = id->get<std::string>();
     for (const auto& [name, value] : _object.items()) {
         if (name == "objectId" || name.size() > 64) continue;
         if (value.is_string()) {
-            if (value.get_ref<const std::string&>().size() <= kMaxText) record.fields.emplace(name, value.get<std::string>());
+            if (value.get_ref<const std::string&>().size() <= kMaxText)
+                record.fields.emplace(name, value.get<std::string>());
         } else if (value.is_number()) {
             const double number = value.get<double>();
             if (std::isfinite(number)) record.fields.emplace(name, number);

@@ -90,7 +90,8 @@ public:
     // The player's best sword, the "Weapon" record.
     static void SendWeaponInfo(int _totalPoint, const Item& _item, Done _done = {});
     // Dormant: nothing calls it.
-    static void SendIslandInfo(const IslandInfo& _islandInfo, const std::string& _masterObjID, Done _done = {});
+    static void SendIslandInfo(const IslandInfo& _islandInfo, const std::string& _masterObjID,
+                               Done _done = {});
 
     // ---- Rankings and ranks ----
     static void SetScoreList(int max, int _startNum, Done _done = {});

@@ -37,15 +37,18 @@ void PlayRegi() {
         audio->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::REGI, 1.0f, 0.5f);
 }
 
-void FetchPage(const char* _class, const char* _order, const char* _keys, int _max, int _startNum, int& _serial,
-               std::vector<BackendRecord>& _list, int& _topIdx, Network::Done _done) {
+void FetchPage(const char* _class, const char* _order, const char* _keys, int _max, int _startNum,
+               int& _serial, std::vector<BackendRecord>& _list, int& _topIdx, Network::Done _done) {
     const int serial = ++s_serial;
     _serial = serial;
     _list.clear();
     const int limit = std::clamp(_max, 1, Network::RANKING_PAGE_MAX);
     const int skip = std::max(0, _startNum);
     Call("GET", std::string("/classes/") + _class,
-         {{"order", _order}, {"limit", std::to_string(limit)}, {"skip", std::to_string(skip)}, {"keys", _keys}},
+         {{"order", _order},
+          {"limit", std::to_string(limit)},
+          {"skip", std::to_string(skip)},
+          {"keys", _keys}},
          std::nullopt, Auth::None,
          [serial, skip, &_serial, &_list, &_topIdx, done = std::move(_done)](const RestReply& _reply) {
              if (_serial != serial) {
@@ -108,18 +111,20 @@ void ApplyPresent(const std::string& _text) {
         if (!wallet->UpdatePurchaseInfo(PurchaseManager::PURCHASE_INFO::GEM_NUM, part.gems, 0)) continue;
         wallet->WriteGemText();
         PlayRegi();
-        GameUtility::ShowPopup("受け渡しジェムを取得しました[" + std::to_string(part.gems) + "]", "", nullptr, nullptr,
-                               true);
+        GameUtility::ShowPopup("受け渡しジェムを取得しました[" + std::to_string(part.gems) + "]", "", nullptr,
+                               nullptr, true);
     }
 }
 
 // The player's record by id through a query, as the present claim and the wallet fetch read it.
-void QueryOwnRecord(const char* _keys, std::function<void(const RestReply&, std::vector<BackendRecord>)> _then) {
+void QueryOwnRecord(const char* _keys,
+                    std::function<void(const RestReply&, std::vector<BackendRecord>)> _then) {
     const nlohmann::json where = {{"objectId", Network::s_userInfo_obj_id}};
     Call("GET", "/classes/HighScore", {{"where", where.dump()}, {"keys", _keys}}, std::nullopt, Auth::None,
          [then = std::move(_then)](const RestReply& _reply) {
              if (!_reply.Ok()) engine::Log::Info("objIDがありませんでした");
-             then(_reply, _reply.Ok() ? BackendRecord::ReadResults(_reply.body) : std::vector<BackendRecord>());
+             then(_reply,
+                  _reply.Ok() ? BackendRecord::ReadResults(_reply.body) : std::vector<BackendRecord>());
          });
 }
 } // namespace
@@ -166,21 +171,22 @@ void Network::GetMyPresent(Done _done) {
         if (_done) network_detail::Answer([done = std::move(_done)] { done(false); });
         return;
     }
-    QueryOwnRecord("PassInfo", [done = std::move(_done)](const RestReply&, std::vector<BackendRecord> _records) {
-        std::string text;
-        for (const BackendRecord& record : _records)
-            if (record.objectId == s_userInfo_obj_id) text = record.Text("PassInfo");
-        if (text.empty()) {
-            if (done) done(false);
-            return;
-        }
-        // Cleared before anything is applied, so a present is applied at most once.
-        Call("PUT", "/classes/HighScore/" + s_userInfo_obj_id, {}, nlohmann::json{{"PassInfo", ""}}, Auth::Session,
-             [text, done](const RestReply& _cleared) {
-                 if (_cleared.Ok()) ApplyPresent(text);
-                 if (done) done(_cleared.Ok());
-             });
-    });
+    QueryOwnRecord(
+        "PassInfo", [done = std::move(_done)](const RestReply&, std::vector<BackendRecord> _records) {
+            std::string text;
+            for (const BackendRecord& record : _records)
+                if (record.objectId == s_userInfo_obj_id) text = record.Text("PassInfo");
+            if (text.empty()) {
+                if (done) done(false);
+                return;
+            }
+            // Cleared before anything is applied, so a present is applied at most once.
+            Call("PUT", "/classes/HighScore/" + s_userInfo_obj_id, {}, nlohmann::json{{"PassInfo", ""}},
+                 Auth::Session, [text, done](const RestReply& _cleared) {
+                     if (_cleared.Ok()) ApplyPresent(text);
+                     if (done) done(_cleared.Ok());
+                 });
+        });
 }
 
 void Network::GetPurchaseStr() {

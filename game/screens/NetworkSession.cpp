@@ -106,12 +106,13 @@ void LoadSession() {
 
 void LogFailure(const std::string& _what, const RestReply& _reply) {
     if (_reply.kind == RestReply::Kind::Offline) return;
-    engine::Log::PlatformWarn("net: " + _what + ": " + RestReply::KindName(_reply.kind) + " (" + _reply.message +
-                              ")");
+    engine::Log::PlatformWarn("net: " + _what + ": " + RestReply::KindName(_reply.kind) + " (" +
+                              _reply.message + ")");
 }
 
-engine::HttpRequestId SendNow(const std::string& _method, const std::string& _path, const engine::RestQuery& _query,
-                              const std::optional<nlohmann::json>& _body, const std::string& _token, ReplyFn _done) {
+engine::HttpRequestId SendNow(const std::string& _method, const std::string& _path,
+                              const engine::RestQuery& _query, const std::optional<nlohmann::json>& _body,
+                              const std::string& _token, ReplyFn _done) {
     const uint64_t generation = S().generation;
     auto id = std::make_shared<engine::HttpRequestId>(0);
     *id = Rest().Send(Endpoint(), _method, _path, _query, _body, _token, Network::s_requestTimeout,
@@ -149,8 +150,9 @@ void WithSession(SessionFn _next) {
         if (reply.Ok()) {
             const auto id = reply.body.find("objectId");
             const auto token = reply.body.find("sessionToken");
-            if (id != reply.body.end() && id->is_string() && Network::IsValidObjectId(id->get<std::string>()) &&
-                token != reply.body.end() && token->is_string() && PlausibleToken(token->get<std::string>())) {
+            if (id != reply.body.end() && id->is_string() &&
+                Network::IsValidObjectId(id->get<std::string>()) && token != reply.body.end() &&
+                token->is_string() && PlausibleToken(token->get<std::string>())) {
                 S().session.userId = id->get<std::string>();
                 S().session.token = token->get<std::string>();
                 SaveSession();

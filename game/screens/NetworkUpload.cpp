@@ -46,7 +46,8 @@ std::string& IdOf(RecordKind _kind) {
 
 void Flush(RecordKind _kind);
 
-void Finish(RecordKind _kind, const nlohmann::json& _fields, std::vector<Network::Done> _dones, Outcome _outcome) {
+void Finish(RecordKind _kind, const nlohmann::json& _fields, std::vector<Network::Done> _dones,
+            Outcome _outcome) {
     Slot& slot = SlotOf(_kind);
     slot.busy = false;
     if (_outcome == Outcome::Retry) {
@@ -68,7 +69,8 @@ Outcome OutcomeOf(const RestReply& _reply) {
 bool AdoptId(RecordKind _kind, const RestReply& _reply) {
     const auto id = _reply.body.find("objectId");
     if (id == _reply.body.end() || !id->is_string() || !Network::IsValidObjectId(id->get<std::string>())) {
-        engine::Log::PlatformWarn(std::string("net: a new ") + ClassOf(_kind) + " record came back without an id");
+        engine::Log::PlatformWarn(std::string("net: a new ") + ClassOf(_kind) +
+                                  " record came back without an id");
         return false;
     }
     IdOf(_kind) = id->get<std::string>();
@@ -96,7 +98,8 @@ void Update(RecordKind _kind, const nlohmann::json& _fields, std::vector<Network
     Call("PUT", path, {}, _fields, Auth::Session,
          [_kind, _fields, dones = std::move(_dones)](const RestReply& _reply) mutable {
              if (_reply.kind == RestReply::Kind::NotFound) {
-                 engine::Log::Warn(std::string("retry: ") + ClassOf(_kind) + " record gone; making a new one");
+                 engine::Log::Warn(std::string("retry: ") + ClassOf(_kind) +
+                                   " record gone; making a new one");
                  Create(_kind, _fields, _kind == RecordKind::Weapon ? _fields : nlohmann::json::object(),
                         std::move(dones));
                  return;
@@ -141,7 +144,8 @@ void Flush(RecordKind _kind) {
     slot.busy = true;
     std::string& id = IdOf(_kind);
     if (!id.empty() && !Network::IsValidObjectId(id)) {
-        engine::Log::PlatformWarn(std::string("net: the saved ") + ClassOf(_kind) + " id is unusable; making a new record");
+        engine::Log::PlatformWarn(std::string("net: the saved ") + ClassOf(_kind) +
+                                  " id is unusable; making a new record");
         id.clear();
     }
     if (id.empty())
@@ -176,8 +180,8 @@ void Network::SendUserData(float _days, int _score, std::optional<std::string> _
 }
 
 void Network::SendUserData(float _days, int _score, const Item& _item, Done _done) {
-    SendUserData(_days, _score, SaveLoad::CreateWeaponInfoStr(_item, false, false, std::nullopt), std::nullopt,
-                 std::move(_done));
+    SendUserData(_days, _score, SaveLoad::CreateWeaponInfoStr(_item, false, false, std::nullopt),
+                 std::nullopt, std::move(_done));
 }
 
 void Network::SendWeaponInfo(int _totalPoint, const Item& _item, Done _done) {
@@ -205,8 +209,8 @@ void Network::SendIslandInfo(const IslandInfo& _islandInfo, const std::string& _
         {"IslandID", _islandInfo.m_isLandID},
         {"MasterName", _islandInfo.m_islandMasterName},
         {"MasterObjID", _masterObjID},
-        {"SwordInfoStr", _islandInfo.m_holySword ? SaveLoad::CreateWeaponInfoStr(*_islandInfo.m_holySword, false,
-                                                                                  false, std::nullopt)
+        {"SwordInfoStr", _islandInfo.m_holySword ? SaveLoad::CreateWeaponInfoStr(*_islandInfo.m_holySword,
+                                                                                 false, false, std::nullopt)
                                                  : std::string()},
         {"EnemyLevel", _islandInfo.GetIslandLevelWithPaddDay()},
         {"EnemyNum", _islandInfo.GetMaxEnemyNumWithPaddDay()},
@@ -225,6 +229,7 @@ void Network::SendIslandInfo(const IslandInfo& _islandInfo, const std::string& _
              if (found.empty())
                  Call("POST", "/classes/IslandInfo", {}, fields, Auth::SessionNewRecord, saved);
              else
-                 Call("PUT", "/classes/IslandInfo/" + found.front().objectId, {}, fields, Auth::Session, saved);
+                 Call("PUT", "/classes/IslandInfo/" + found.front().objectId, {}, fields, Auth::Session,
+                      saved);
          });
 }

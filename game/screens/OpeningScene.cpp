@@ -8,9 +8,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/hub/GameCommonManager.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/core/util/GameUtility.h"
+#include "game/hub/GameCommonManager.h"
 #include "game/screens/Network.h"
 #include "game/screens/PurchaseManager.h"
 

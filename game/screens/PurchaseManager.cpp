@@ -24,9 +24,15 @@ const std::map<PurchaseManager::PURCHASE_INFO, std::string> PurchaseManager::INF
 
 const std::map<PurchaseManager::ID_PURCHASE_ITEM, PurchaseManager::ShopItem> PurchaseManager::SHOP_ITEMS = {
     {ID_PURCHASE_ITEM::STONE_10,
-     {.price = 500, .field = PURCHASE_INFO::NUM_STONE_PURCHASE, .amount = 10, .question = "石板10個追加しますか？"}},
+     {.price = 500,
+      .field = PURCHASE_INFO::NUM_STONE_PURCHASE,
+      .amount = 10,
+      .question = "石板10個追加しますか？"}},
     {ID_PURCHASE_ITEM::STONE_40,
-     {.price = 1500, .field = PURCHASE_INFO::NUM_STONE_PURCHASE, .amount = 40, .question = "石板40個追加しますか？"}},
+     {.price = 1500,
+      .field = PURCHASE_INFO::NUM_STONE_PURCHASE,
+      .amount = 40,
+      .question = "石板40個追加しますか？"}},
     {ID_PURCHASE_ITEM::CAT_1,
      {.price = 1500, .field = PURCHASE_INFO::CAT_NUM, .amount = 1, .question = "猫1匹追加しますか？"}},
     {ID_PURCHASE_ITEM::CAT_3,
@@ -36,18 +42,25 @@ const std::map<PurchaseManager::ID_PURCHASE_ITEM, PurchaseManager::ShopItem> Pur
 namespace {
 int MaxOf(PurchaseManager::PURCHASE_INFO _id) {
     switch (_id) {
-    case PurchaseManager::PURCHASE_INFO::GEM_NUM: return PurchaseManager::MAX_GEM;
-    case PurchaseManager::PURCHASE_INFO::CAT_NUM: return PurchaseManager::MAX_CAT;
-    default: return PurchaseManager::MAX_STONE;
+    case PurchaseManager::PURCHASE_INFO::GEM_NUM:
+        return PurchaseManager::MAX_GEM;
+    case PurchaseManager::PURCHASE_INFO::CAT_NUM:
+        return PurchaseManager::MAX_CAT;
+    default:
+        return PurchaseManager::MAX_STONE;
     }
 }
 
 int* FieldOf(PurchaseManager::PurchaseInfo& _info, PurchaseManager::PURCHASE_INFO _id) {
     switch (_id) {
-    case PurchaseManager::PURCHASE_INFO::NUM_STONE_VIDEO: return &_info.openStoneNum_video;
-    case PurchaseManager::PURCHASE_INFO::NUM_STONE_PURCHASE: return &_info.openStoneNum_purchase;
-    case PurchaseManager::PURCHASE_INFO::GEM_NUM: return &_info.gem_num;
-    case PurchaseManager::PURCHASE_INFO::CAT_NUM: return &_info.cat_num;
+    case PurchaseManager::PURCHASE_INFO::NUM_STONE_VIDEO:
+        return &_info.openStoneNum_video;
+    case PurchaseManager::PURCHASE_INFO::NUM_STONE_PURCHASE:
+        return &_info.openStoneNum_purchase;
+    case PurchaseManager::PURCHASE_INFO::GEM_NUM:
+        return &_info.gem_num;
+    case PurchaseManager::PURCHASE_INFO::CAT_NUM:
+        return &_info.cat_num;
     }
     return nullptr;
 }
@@ -78,7 +91,8 @@ void PlaySE(AudioManager::ID_SE _id) {
 
 void ShowOneButton(const std::string& _text, bool _okSound = false) {
     GameUtility::ShowPopup(_text, "",
-                           _okSound ? GameUtility::PopupAction([] { PlaySE(AudioManager::ID_SE::MENU_OK); }) : nullptr,
+                           _okSound ? GameUtility::PopupAction([] { PlaySE(AudioManager::ID_SE::MENU_OK); })
+                                    : nullptr,
                            nullptr, true);
 }
 
@@ -90,10 +104,11 @@ bool IsOffline() {
 // ---- The wallet string ----
 
 std::string PurchaseManager::CreatePurchaseString(const PurchaseInfo& _info) {
-    return INFO_KEY.at(PURCHASE_INFO::NUM_STONE_VIDEO) + std::to_string(_info.openStoneNum_video) + WORD_BREAK +
-           INFO_KEY.at(PURCHASE_INFO::NUM_STONE_PURCHASE) + std::to_string(_info.openStoneNum_purchase) + WORD_BREAK +
-           INFO_KEY.at(PURCHASE_INFO::GEM_NUM) + std::to_string(_info.gem_num) + WORD_BREAK +
-           INFO_KEY.at(PURCHASE_INFO::CAT_NUM) + std::to_string(_info.cat_num) + WORD_BREAK;
+    return INFO_KEY.at(PURCHASE_INFO::NUM_STONE_VIDEO) + std::to_string(_info.openStoneNum_video) +
+           WORD_BREAK + INFO_KEY.at(PURCHASE_INFO::NUM_STONE_PURCHASE) +
+           std::to_string(_info.openStoneNum_purchase) + WORD_BREAK + INFO_KEY.at(PURCHASE_INFO::GEM_NUM) +
+           std::to_string(_info.gem_num) + WORD_BREAK + INFO_KEY.at(PURCHASE_INFO::CAT_NUM) +
+           std::to_string(_info.cat_num) + WORD_BREAK;
 }
 
 PurchaseManager::PurchaseInfo PurchaseManager::ParsePurchaseString(const std::string& _purchaseStr) {
@@ -153,7 +168,8 @@ bool PurchaseManager::UpdatePurchaseInfo(PURCHASE_INFO _INFO_ID, int _addVal, in
         return false;
     }
     if (int* field = FieldOf(info, _INFO_ID))
-        *field = static_cast<int>(std::clamp<long long>(static_cast<long long>(*field) + _addVal, 0, MaxOf(_INFO_ID)));
+        *field = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(*field) + _addVal, 0, MaxOf(_INFO_ID)));
     if (_useGem >= 1) info.gem_num -= _useGem;
     const std::string text = CreatePurchaseString(info);
     // The save first: it holds the change even when the upload fails.
@@ -191,7 +207,8 @@ engine::Routine PurchaseManager::GetPurchaseInfoFromSearverCol() {
         CreatePurchaseInfo(answer);
         SaveLoad::Save(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO, answer);
     } else {
-        if (waited >= LOAD_TIMEOUT) engine::Log::PlatformWarn("net: no wallet answer in time; using the saved one");
+        if (waited >= LOAD_TIMEOUT)
+            engine::Log::PlatformWarn("net: no wallet answer in time; using the saved one");
         CreatePurchaseInfo(saved);
     }
 }
@@ -243,7 +260,8 @@ void PurchaseManager::Purchase_Popup(int _num) {
         return;
     }
     const int cats = m_purchaseInfo ? m_purchaseInfo->cat_num : 0;
-    if ((id == ID_PURCHASE_ITEM::CAT_1 && cats + 1 > MAX_CAT) || (id == ID_PURCHASE_ITEM::CAT_3 && cats + 3 > MAX_CAT)) {
+    if ((id == ID_PURCHASE_ITEM::CAT_1 && cats + 1 > MAX_CAT) ||
+        (id == ID_PURCHASE_ITEM::CAT_3 && cats + 3 > MAX_CAT)) {
         PlaySE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton("申し訳ございません。\n猫は15匹までしか飼えません");
         return;

@@ -19,15 +19,21 @@ enum class Mode { Ok, Error500, Slow, Garbage, NotFound };
 // Enough of the backend's protocol for the player record.
 StubReply Answer(Mode _mode, const testutil::RecordedRequest& _req) {
     switch (_mode) {
-    case Mode::Error500: return {.status = 500, .body = "<html>Internal Server Error</html>"};
-    case Mode::Slow: return {.stall = true};
-    case Mode::Garbage: return {.status = 200, .body = "{\"objectId\": \"abc123\", \"PurchaseInfo\": "};
+    case Mode::Error500:
+        return {.status = 500, .body = "<html>Internal Server Error</html>"};
+    case Mode::Slow:
+        return {.stall = true};
+    case Mode::Garbage:
+        return {.status = 200, .body = "{\"objectId\": \"abc123\", \"PurchaseInfo\": "};
     case Mode::NotFound:
-        if (_req.method == "GET" || _req.method == "PUT") return {.status = 404, .body = R"({"code":101,"error":"Object not found."})"};
+        if (_req.method == "GET" || _req.method == "PUT")
+            return {.status = 404, .body = R"({"code":101,"error":"Object not found."})"};
         break;
-    case Mode::Ok: break;
+    case Mode::Ok:
+        break;
     }
-    if (_req.path == "/parse/users") return {.status = 201, .body = R"({"objectId":"user01","sessionToken":"r:stub"})"};
+    if (_req.path == "/parse/users")
+        return {.status = 201, .body = R"({"objectId":"user01","sessionToken":"r:stub"})"};
     if (_req.method == "POST") return {.status = 201, .body = R"({"objectId":"new001"})"};
     if (_req.method == "GET") return {.status = 200, .body = R"({"results":[],"objectId":"abc123"})"};
     return {.status = 200, .body = R"({"updatedAt":"2027-01-01T00:00:00.000Z"})"};
@@ -67,7 +73,8 @@ TEST(BackendFaults, TheGameGoesOnAndLosesNoGem) {
         Network::s_requestTimeout = 0.5;
         Network::s_userName = "サバイバー";
         Network::s_userInfo_obj_id = "abc123";
-        SaveLoad::Save(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO, std::string("Video=1@Purchase=0@Gem=700@Cat=2@"));
+        SaveLoad::Save(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO,
+                       std::string("Video=1@Purchase=0@Gem=700@Cat=2@"));
         if (c.stopAfterSignIn) {
             Network::SendUserData(1.0f, 1, std::nullopt, std::nullopt);
             ASSERT_TRUE(PumpUntilIdle(run));
@@ -77,7 +84,9 @@ TEST(BackendFaults, TheGameGoesOnAndLosesNoGem) {
 
         PurchaseManager& wallet = *run.hub->m_purchaseManger;
         wallet.StartCoroutine(wallet.GetPurchaseInfoFromSearverCol());
-        ASSERT_TRUE(PumpUntil(run, [&] { return wallet.IsGettedPurchaseInfo(); }, 10.0)) << "the wait ends";
+        ASSERT_TRUE(PumpUntil(
+            run, [&] { return wallet.IsGettedPurchaseInfo(); }, 10.0))
+            << "the wait ends";
         EXPECT_EQ(wallet.GetPurchaseInfo()->gem_num, 700) << "the saved wallet";
         EXPECT_EQ(wallet.GetPurchaseInfo()->cat_num, 2);
 
@@ -87,7 +96,8 @@ TEST(BackendFaults, TheGameGoesOnAndLosesNoGem) {
         ASSERT_TRUE(PumpUntilIdle(run, 10.0));
         EXPECT_FALSE(uploaded) << "a failed upload reports failure";
         EXPECT_EQ(wallet.GetPurchaseInfo()->gem_num, 750);
-        EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO), "Video=1@Purchase=0@Gem=750@Cat=2@");
+        EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO),
+                  "Video=1@Purchase=0@Gem=750@Cat=2@");
         EXPECT_EQ(Network::s_userInfo_obj_id, "abc123") << "only 'object not found' means the record is gone";
         if (!c.refusedPort) {
             EXPECT_FALSE(SentCreate(stub)) << "no orphan record";

@@ -24,7 +24,8 @@ inline std::map<std::string, std::string> ReadEnvFile(const std::string& _path) 
     std::map<std::string, std::string> values;
     std::ifstream in(_path);
     for (std::string line; std::getline(in, line);)
-        if (const size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+        if (const size_t eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
     return values;
 }
 
@@ -59,7 +60,8 @@ inline bool PumpUntil(MainSceneRun& _run, const std::function<bool()>& _pred, do
 }
 
 inline bool PumpUntilIdle(MainSceneRun& _run, double _seconds = 20.0) {
-    return PumpUntil(_run, [] { return !Network::IsWaitingNetwork(); }, _seconds);
+    return PumpUntil(
+        _run, [] { return !Network::IsWaitingNetwork(); }, _seconds);
 }
 
 // One request outside the game, as the operator's tools or another player's client would send it.
@@ -75,7 +77,8 @@ inline engine::RestReply Direct(const std::string& _method, const std::string& _
         // The operator's key, read from the backend's own data folder: never part of the game.
         std::ifstream in(std::string(DRIFTBLADE_BACKEND_DIR) + "/.data/keys.json");
         const nlohmann::json keys = nlohmann::json::parse(in, nullptr, false);
-        engine::HttpRequest request{.method = _method, .url = engine::RestClient::BuildUrl(endpoint, _path, _query)};
+        engine::HttpRequest request{.method = _method,
+                                    .url = engine::RestClient::BuildUrl(endpoint, _path, _query)};
         request.headers = {{"X-Parse-Application-Id", endpoint.applicationId},
                            {"X-Parse-Master-Key", keys.value("masterKey", "")},
                            {"Content-Type", "application/json"}};

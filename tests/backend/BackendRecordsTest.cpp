@@ -40,8 +40,10 @@ TEST(BackendWallet, FirstLoadPurchasesAndTheTwoCopies) {
     MainSceneRun run;
     ASSERT_TRUE(backendtest::UseLocalBackend());
     PurchaseManager* wallet = &LoadWallet(run);
-    EXPECT_EQ(PurchaseManager::CreatePurchaseString(*wallet->GetPurchaseInfo()), "Video=0@Purchase=0@Gem=0@Cat=0@");
-    EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO), Network::NEW_USER_PURCHASE_STR);
+    EXPECT_EQ(PurchaseManager::CreatePurchaseString(*wallet->GetPurchaseInfo()),
+              "Video=0@Purchase=0@Gem=0@Cat=0@");
+    EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO),
+              Network::NEW_USER_PURCHASE_STR);
 
     ASSERT_TRUE(wallet->UpdatePurchaseInfo(K::GEM_NUM, 3500, 0));
     run.host.Step();
@@ -178,8 +180,9 @@ TEST(BackendRanking, UploadsUpdateInPlaceAndRanksShareTies) {
         ASSERT_NE(Network::GetHighScoreList(), nullptr);
         const auto& page = *Network::GetHighScoreList();
         EXPECT_FALSE(page.front().Has("PurchaseInfo")) << "only the shown keys are asked for";
-        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const BackendRecord& r) { return r.objectId == topId; }))
-            << "each install sees the others' records";
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const BackendRecord& r) {
+            return r.objectId == topId;
+        })) << "each install sees the others' records";
     }
     EXPECT_EQ(ranksOf20[0], rankOf30 + 1);
     EXPECT_EQ(ranksOf20[1], rankOf30 + 1) << "equal days share a rank";
@@ -231,7 +234,8 @@ TEST(BackendRanking, UploadsMadeMeanwhileMergeIntoOneRecord) {
 TEST(BackendSession, OnlineTestAndAnExpiredSession) {
     MainSceneRun run;
     ASSERT_TRUE(backendtest::UseLocalBackend());
-    engine::Services::Get().reachability = std::make_shared<engine::BackendReachability>(std::string(), 1.5, 0.0);
+    engine::Services::Get().reachability =
+        std::make_shared<engine::BackendReachability>(std::string(), 1.5, 0.0);
     Network::s_isOnline = false;
     Network::SetOnLineMode();
     ASSERT_TRUE(PumpUntil(run, [] { return !Network::IsCheckingOnline(); }));

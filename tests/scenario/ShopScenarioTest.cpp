@@ -25,7 +25,8 @@ class ShopScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Settings::Set("backend_url",
-                              "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) + "/parse");
+                              "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) +
+                                  "/parse");
         Network::s_requestTimeout = 0.5;
         run.host.Step(2);
         wallet = run.hub->m_purchaseManger.Get();
@@ -76,7 +77,8 @@ TEST_F(ShopScenario, QuestionsPurchasesAndLimits) {
     EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup"), "ジェム3000個を使用して猫3匹追加しますか？");
     ASSERT_TRUE(run.host.Tap("Canvas/GeneralPopup/OK"));
     run.host.Step(8);
-    EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup_oneBtn"), "申し訳ございません。\n猫は15匹までしか飼えません");
+    EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup_oneBtn"),
+              "申し訳ございません。\n猫は15匹までしか飼えません");
     ASSERT_TRUE(run.host.Tap("Canvas/GeneralPopup_oneBtn/OK"));
     run.host.Step(8);
     for (int i = 0; i < 2; ++i) {

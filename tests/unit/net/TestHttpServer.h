@@ -11,10 +11,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>

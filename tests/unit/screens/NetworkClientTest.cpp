@@ -24,7 +24,9 @@ TEST(PresentText, GemAndMessageParts) {
         std::vector<std::pair<P, std::string>> want; // gems as text for GEM parts
     };
     const Case cases[] = {
-        {"gems then message", "GEM=500@MSG=いつもありがとう", {{P::GEM, "500"}, {P::MSG, "いつもありがとう"}}},
+        {"gems then message",
+         "GEM=500@MSG=いつもありがとう",
+         {{P::GEM, "500"}, {P::MSG, "いつもありがとう"}}},
         {"zero, negative and letters grant nothing", "GEM=0@GEM=-5@GEM=abc@GEM=@", {}},
         {"two gem parts grant twice", "GEM=10@GEM=20", {{P::GEM, "10"}, {P::GEM, "20"}}},
         {"capped per part", "GEM=999999999999", {{P::GEM, std::to_string(Network::PRESENT_GEM_MAX)}}},
@@ -38,7 +40,8 @@ TEST(PresentText, GemAndMessageParts) {
         ASSERT_EQ(parts.size(), c.want.size());
         for (size_t i = 0; i < parts.size(); ++i) {
             EXPECT_EQ(parts[i].kind, c.want[i].first);
-            EXPECT_EQ(parts[i].kind == P::GEM ? std::to_string(parts[i].gems) : parts[i].message, c.want[i].second);
+            EXPECT_EQ(parts[i].kind == P::GEM ? std::to_string(parts[i].gems) : parts[i].message,
+                      c.want[i].second);
         }
     }
 }
@@ -51,33 +54,41 @@ TEST(RestReplies, SortedIntoWhatTheCallerCanDo) {
     };
     const Case cases[] = {
         {"created", {.status = 201, .body = R"({"objectId":"a1"})"}, Kind::Ok},
-        {"object not found", {.status = 404, .body = R"({"code":101,"error":"Object not found."})"}, Kind::NotFound},
-        {"expired session", {.status = 400, .body = R"({"code":209,"error":"Invalid session token"})"},
+        {"object not found",
+         {.status = 404, .body = R"({"code":101,"error":"Object not found."})"},
+         Kind::NotFound},
+        {"expired session",
+         {.status = 400, .body = R"({"code":209,"error":"Invalid session token"})"},
          Kind::InvalidSession},
-        {"refused field", {.status = 400, .body = R"({"code":119,"error":"Permission denied"})"}, Kind::Rejected},
+        {"refused field",
+         {.status = 400, .body = R"({"code":119,"error":"Permission denied"})"},
+         Kind::Rejected},
         {"server error page", {.status = 500, .body = "<html>oops</html>"}, Kind::ServerError},
         {"bad gateway with json", {.status = 502, .body = R"({"code":1})"}, Kind::ServerError},
         {"refused or timed out", {.status = 0, .error = "Connection refused"}, Kind::Unreachable},
         {"ok but not json", {.status = 200, .body = "{not json"}, Kind::Malformed},
         {"ok but an array", {.status = 200, .body = "[1,2]"}, Kind::Malformed},
-        {"ok but too deep", {.status = 200, .body = std::string(100, '[') + std::string(100, ']')}, Kind::Malformed},
+        {"ok but too deep",
+         {.status = 200, .body = std::string(100, '[') + std::string(100, ']')},
+         Kind::Malformed},
         {"redirect", {.status = 302, .body = ""}, Kind::Malformed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RestReply reply = engine::RestClient::Interpret(c.response);
         EXPECT_EQ(reply.kind, c.want) << RestReply::KindName(reply.kind);
-        EXPECT_EQ(reply.Transient(), c.want == Kind::ServerError || c.want == Kind::Unreachable ||
-                                         c.want == Kind::Malformed);
+        EXPECT_EQ(reply.Transient(),
+                  c.want == Kind::ServerError || c.want == Kind::Unreachable || c.want == Kind::Malformed);
     }
 }
 
 TEST(RestUrls, ValuesAreEncoded) {
     const engine::RestEndpoint endpoint{.baseUrl = "http://127.0.0.1:1/parse/"};
-    EXPECT_EQ(engine::RestClient::BuildUrl(endpoint, "/classes/HighScore",
-                                           {{"where", R"({"Days":{"$gt":1.5}})"}, {"keys", "Name,Days"}}),
-              "http://127.0.0.1:1/parse/classes/HighScore?where=%7B%22Days%22%3A%7B%22%24gt%22%3A1.5%7D%7D&keys="
-              "Name%2CDays");
+    EXPECT_EQ(
+        engine::RestClient::BuildUrl(endpoint, "/classes/HighScore",
+                                     {{"where", R"({"Days":{"$gt":1.5}})"}, {"keys", "Name,Days"}}),
+        "http://127.0.0.1:1/parse/classes/HighScore?where=%7B%22Days%22%3A%7B%22%24gt%22%3A1.5%7D%7D&keys="
+        "Name%2CDays");
     EXPECT_EQ(engine::RestClient::Escape("サ &/?#"), "%E3%82%B5%20%26%2F%3F%23");
 }
 
@@ -94,7 +105,8 @@ TEST(BackendRecords, ValuesAreBoundedOnTheWayIn) {
     const BackendRecord& a = records[0];
     EXPECT_EQ(a.Int("Days"), INT_MAX);
     EXPECT_EQ(a.Int("Score"), INT_MIN);
-    EXPECT_EQ(a.WeaponStr("WeaponInfoStr"), "ResourceID0/@Name聖剣/@") << "a design outside the catalogue reads as 0";
+    EXPECT_EQ(a.WeaponStr("WeaponInfoStr"), "ResourceID0/@Name聖剣/@")
+        << "a design outside the catalogue reads as 0";
     const BackendRecord& b = records[1];
     EXPECT_EQ(b.Number("Days"), 0.0) << "text is not a number";
     EXPECT_EQ(b.Text("Days"), "12");
@@ -106,7 +118,8 @@ TEST(BackendRecords, ValuesAreBoundedOnTheWayIn) {
 TEST(ObjectIds, OnlyPlainIdsGoIntoAPath) {
     for (const char* ok : {"a", "Zx09AbCdEf", "abcdefghijABCDEFGHIJ0123456789xy"})
         EXPECT_TRUE(Network::IsValidObjectId(ok)) << ok;
-    for (const char* bad : {"", "a/b", "..", "a b", "abc?x=1", "%2e", "abcdefghijABCDEFGHIJ0123456789xyz", "ア"})
+    for (const char* bad :
+         {"", "a/b", "..", "a b", "abc?x=1", "%2e", "abcdefghijABCDEFGHIJ0123456789xyz", "ア"})
         EXPECT_FALSE(Network::IsValidObjectId(bad)) << bad;
 }
 
@@ -136,7 +149,8 @@ TEST_F(NetworkOffline, EveryRequestAnswersAtOnceAndChangesNothing) {
         std::function<void(Network::Done)> call;
     };
     const Case cases[] = {
-        {"player record", [](Network::Done d) { Network::SendUserData(3.5f, 10, std::string("w"), std::string("p"), d); }},
+        {"player record",
+         [](Network::Done d) { Network::SendUserData(3.5f, 10, std::string("w"), std::string("p"), d); }},
         {"best sword", [&sword](Network::Done d) { Network::SendWeaponInfo(50, sword, d); }},
         {"days page", [](Network::Done d) { Network::SetScoreList(100, 0, d); }},
         {"sword page", [](Network::Done d) { Network::SetWeaponList(100, 0, d); }},

@@ -36,8 +36,9 @@ TEST(WalletString, ReadsKnownPartsAnywhereAndBoundsEachValue) {
         {"new-user default", Network::NEW_USER_PURCHASE_STR, {0, 0, 0, 0}},
         {"trailing junk in a value", "Gem=12a@", {0, 0, 0, 0}},
         {"negative reads as 0", "Gem=-500@Cat=-1@", {0, 0, 0, 0}},
-        {"beyond int range", "Gem=99999999999999999999@Video=4294967296@", {PurchaseManager::MAX_STONE, 0,
-                                                                               PurchaseManager::MAX_GEM, 0}},
+        {"beyond int range",
+         "Gem=99999999999999999999@Video=4294967296@",
+         {PurchaseManager::MAX_STONE, 0, PurchaseManager::MAX_GEM, 0}},
         {"more cats than a home holds", "Cat=40@", {0, 0, 0, PurchaseManager::MAX_CAT}},
     };
     for (const Case& c : cases) {
@@ -45,7 +46,8 @@ TEST(WalletString, ReadsKnownPartsAnywhereAndBoundsEachValue) {
         ExpectWallet(PurchaseManager::ParsePurchaseString(c.text), c.want);
     }
     EXPECT_EQ(PurchaseManager::CreatePurchaseString({2, 10, 350, 1}), "Video=2@Purchase=10@Gem=350@Cat=1@");
-    EXPECT_EQ(PurchaseManager::CreatePurchaseString(PurchaseManager::ParsePurchaseString("Video=2@Purchase=10@Gem=350@Cat=1@")),
+    EXPECT_EQ(PurchaseManager::CreatePurchaseString(
+                  PurchaseManager::ParsePurchaseString("Video=2@Purchase=10@Gem=350@Cat=1@")),
               "Video=2@Purchase=10@Gem=350@Cat=1@");
 }
 
@@ -74,7 +76,8 @@ TEST_F(WalletTest, EnsureReadsTheSavedWalletBeforeTheFirstLoad) {
 TEST_F(WalletTest, ChangesAreSavedAtOnceAndStayInBounds) {
     ASSERT_TRUE(m_wallet->CreatePurchaseInfo("Video=0@Purchase=0@Gem=100@Cat=14@"));
     EXPECT_TRUE(m_wallet->UpdatePurchaseInfo(K::NUM_STONE_PURCHASE, 10, 60));
-    EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO), "Video=0@Purchase=10@Gem=40@Cat=14@");
+    EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO),
+              "Video=0@Purchase=10@Gem=40@Cat=14@");
     EXPECT_FALSE(m_wallet->UpdatePurchaseInfo(K::NUM_STONE_PURCHASE, 10, 41)) << "never below 0 gems";
     EXPECT_EQ(m_wallet->GetPurchaseInfo()->gem_num, 40);
     EXPECT_TRUE(m_wallet->UpdatePurchaseInfo(K::GEM_NUM, INT_MAX, 0));
