@@ -6,6 +6,7 @@
 
 #include "BackendFixture.h"
 #include "game/core/save/SaveLoad.h"
+#include "game/screens/OpeningScene.h"
 #include "game/screens/PurchaseManager.h"
 #include "unit/net/TestHttpServer.h"
 
@@ -138,4 +139,44 @@ TEST(BackendFaults, ARecordThatIsGoneIsMadeAnew) {
     EXPECT_FALSE(written) << "the stand-in record holds no values yet";
 }
 
+} // namespace
+
+namespace {
+// The title's upload of the bests goes out again at the next call until one succeeds.
+TEST(BackendFaults, TheTitleRemembersOnlyUploadsThatSucceeded) {
+    testutil::TestHttpServer stub;
+    std::atomic<Mode> mode{Mode::Error500};
+    stub.SetHandler([&mode](const testutil::RecordedRequest& _req) { return Answer(mode.load(), _req); });
+    MainSceneRun run;
+    engine::Settings::Set("backend_url", stub.Url("/parse"));
+    Network::s_requestTimeout = 0.5;
+    Network::s_userName = "サバイバー";
+    Network::s_userInfo_obj_id = "abc123";
+    SaveLoad::Save(SaveLoad::SAVE_KEY::DAYS, 12.5f);
+    SaveLoad::Save(SaveLoad::SAVE_KEY::HIGH_SCORE, 40);
+    OpeningScene* title = run.hub->GetOpeningLayer();
+    auto uploads = [&stub] {
+        int n = 0;
+        for (const testutil::RecordedRequest& r : stub.Recorded())
+            if (r.method == "PUT" && r.body.find("\"Days\"") != std::string::npos) ++n;
+        return n;
+    };
+    auto sendAndSettle = [&] {
+        engine::RoutineHandle upload = title->StartCoroutine(title->SendRankScoreAndSetScore(run.hub));
+        EXPECT_TRUE(PumpUntil(run, [&] { return !upload.IsRunning(); }, 15.0));
+        EXPECT_TRUE(PumpUntilIdle(run, 15.0));
+    };
+    sendAndSettle();
+    EXPECT_EQ(stub.Recorded().empty(), false);
+    EXPECT_EQ(title->m_pastSendDaysScore, 0.0f) << "the upload failed: it is not remembered";
+
+    mode = Mode::Ok;
+    const int before = uploads();
+    sendAndSettle();
+    EXPECT_EQ(uploads(), before + 1) << "sent again";
+    EXPECT_EQ(title->m_pastSendDaysScore, 12.5f);
+
+    sendAndSettle();
+    EXPECT_EQ(uploads(), before + 1) << "unchanged bests are not sent twice";
+}
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "MainSceneRun.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/screens/Network.h"
@@ -51,6 +52,9 @@ TEST_F(ShopScenario, QuestionsPurchasesAndLimits) {
     ASSERT_TRUE(run.host.Find("Canvas/PurchaseLayer")->activeInHierarchy());
     EXPECT_EQ(opening->m_openLayerIDStack, std::vector<int>{OpeningScene::ID_LAYER_PURCHASE});
     EXPECT_EQ(run.host.Find(kShop + "GemPanel/GemText")->GetComponent<engine::ui::Text>()->text, "499");
+    engine::GameObject* dim = run.host.Find("Canvas/BlackBG_purchase");
+    ASSERT_TRUE(dim->activeInHierarchy());
+    EXPECT_FLOAT_EQ(dim->GetComponent<engine::ui::Graphic>()->color.a, 0.5f) << "the title dims behind the shop";
 
     Buy("PurchaseList0/Stone10");
     EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup"), "ジェム500個を使用して石板10個追加しますか？");
@@ -102,6 +106,7 @@ TEST_F(ShopScenario, QuestionsPurchasesAndLimits) {
     ASSERT_TRUE(run.host.Tap(kShop + "CloseButton"));
     run.host.Step(10);
     EXPECT_FALSE(run.host.Find("Canvas/PurchaseLayer")->activeSelf());
+    EXPECT_FALSE(dim->activeSelf());
     EXPECT_TRUE(opening->m_openLayerIDStack.empty());
     EXPECT_FALSE(Network::IsWaitingNetwork());
 }
