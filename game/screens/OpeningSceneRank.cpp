@@ -38,7 +38,8 @@ engine::Routine OpeningScene::SendRankScoreAndSetScore(engine::Component* _mono)
         bestStr = SaveLoad::GetWeaponInfoStr(bestId);
         if (m_pastSendWeaponScore < static_cast<float>(bestTotal)) {
             *weaponSent = false;
-            Network::SendWeaponInfo(bestTotal, SaveLoad::CreateItemInfo(bestStr), [weaponSent](bool _ok) { *weaponSent = _ok; });
+            Network::SendWeaponInfo(bestTotal, SaveLoad::CreateItemInfo(bestStr),
+                                    [weaponSent](bool _ok) { *weaponSent = _ok; });
         }
     }
     co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
@@ -62,5 +63,6 @@ engine::Routine OpeningScene::GetMyRankCol(float _days, int _weaponTotalScore) {
     Network::GetWeaponRank(_weaponTotalScore);
     if (weaponSent) m_pastSendWeaponScore = static_cast<float>(_weaponTotalScore);
     co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
-    if (m_rankText) m_rankText->text = Network::s_myRank_score > 0 ? std::to_string(Network::s_myRank_score) : "-";
+    if (m_rankText)
+        m_rankText->text = Network::s_myRank_score > 0 ? std::to_string(Network::s_myRank_score) : "-";
 }

@@ -163,7 +163,8 @@ TEST(BackendFaults, TheTitleRemembersOnlyUploadsThatSucceeded) {
     };
     auto sendAndSettle = [&] {
         engine::RoutineHandle upload = title->StartCoroutine(title->SendRankScoreAndSetScore(run.hub));
-        EXPECT_TRUE(PumpUntil(run, [&] { return !upload.IsRunning(); }, 15.0));
+        EXPECT_TRUE(PumpUntil(
+            run, [&] { return !upload.IsRunning(); }, 15.0));
         EXPECT_TRUE(PumpUntilIdle(run, 15.0));
     };
     sendAndSettle();

@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/core/ui/Popup.h"
+#include "game/screens/GameOverScene.h"
 #include "game/screens/PurchaseManager.h"
 
 namespace {
@@ -78,6 +79,28 @@ TEST(BackendWallet, FirstLoadPurchasesAndTheTwoCopies) {
     EXPECT_EQ(PurchaseManager::CreatePurchaseString(*wallet->GetPurchaseInfo()), local);
     EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO), local);
     EXPECT_EQ(run.hub->m_text_gem->text, "0");
+}
+
+TEST(BackendWallet, GemsPaidAtAGameOverCountUp) {
+    MainSceneRun run;
+    ASSERT_TRUE(backendtest::UseLocalBackend());
+    PurchaseManager& wallet = LoadWallet(run);
+    ASSERT_TRUE(wallet.UpdatePurchaseInfo(K::GEM_NUM, 100, 0));
+    wallet.WriteGemText();
+    run.hub->m_gameOverLayer->GetComponent<GameOverScene>()->AddGems(300);
+    std::vector<std::string> shown{run.hub->m_text_gem->text};
+    for (int i = 0; i < 40; ++i) {
+        run.host.Step();
+        if (shown.back() != run.hub->m_text_gem->text) shown.push_back(run.hub->m_text_gem->text);
+    }
+    // 15 ticks of 20 gems every 0.1 s: 100, 120, ... 380, then 400.
+    ASSERT_EQ(shown.size(), 15u);
+    EXPECT_EQ(shown[1], "120");
+    EXPECT_EQ(shown[13], "360");
+    EXPECT_EQ(shown.back(), "400");
+    ASSERT_TRUE(PumpUntilIdle(run));
+    EXPECT_EQ(Fetch("HighScore", Network::s_userInfo_obj_id).value("PurchaseInfo", ""),
+              "Video=0@Purchase=0@Gem=400@Cat=0@");
 }
 
 TEST(BackendWallet, PresentIsAppliedOnceAndCleared) {
