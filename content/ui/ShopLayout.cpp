@@ -129,7 +129,8 @@ void BuildShopLayer(const Node& _canvas, OpeningScene& _opening, PurchaseManager
                        .Anchor({0.5f, 1.0f})
                        .Size(200, 70)
                        .Pos(-210.0f + 210.0f * static_cast<float>(i), -230)
-                       .Image(kTab)
+                       // The first group is the one shown first, so its tab starts dimmed.
+                       .Image(i == 0 ? glm::vec4(glm::vec3(kTab), 0.5f) : kTab)
                        .Button([opening, i] {
                            if (opening) opening->OnClick_purchaseChange(i);
                        });

@@ -181,3 +181,38 @@ TEST(BackendFaults, TheTitleRemembersOnlyUploadsThatSucceeded) {
     EXPECT_EQ(uploads(), before + 1) << "unchanged bests are not sent twice";
 }
 } // namespace
+
+namespace {
+// Once loaded, the local wallet counts: a backend answer that left before a local change arrives
+// after it and rolls nothing back.
+TEST(BackendFaults, ALateWalletAnswerNeverRollsTheWalletBack) {
+    testutil::TestHttpServer stub;
+    const std::string stale = "Video=0@Purchase=0@Gem=9999@Cat=0@";
+    stub.SetHandler([&stale](const testutil::RecordedRequest& _req) {
+        if (_req.method == "GET") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return StubReply{.body = R"({"results":[{"objectId":"abc123","PurchaseInfo":")" + stale +
+                                     R"("}],"objectId":"abc123","PurchaseInfo":")" + stale + R"("})"};
+        }
+        return Answer(Mode::Ok, _req);
+    });
+    MainSceneRun run;
+    engine::Settings::Set("backend_url", stub.Url("/parse"));
+    Network::s_userName = "サバイバー";
+    Network::s_userInfo_obj_id = "abc123";
+    SaveLoad::Save(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO, std::string("Video=0@Purchase=0@Gem=100@Cat=0@"));
+    PurchaseManager& wallet = *run.hub->m_purchaseManger;
+    engine::RoutineHandle load = wallet.StartCoroutine(wallet.GetPurchaseInfoFromSearverCol());
+    // A run starts before the answer: the saved wallet, then a change.
+    wallet.EnsurePurchaseInfo();
+    ASSERT_TRUE(wallet.UpdatePurchaseInfo(PurchaseManager::PURCHASE_INFO::GEM_NUM, 5, 0));
+    ASSERT_TRUE(PumpUntil(run, [&] { return !load.IsRunning() && !Network::IsWaitingNetwork(); }));
+    EXPECT_EQ(wallet.GetPurchaseInfo()->gem_num, 105);
+    EXPECT_EQ(SaveLoad::Load<std::string>(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO),
+              "Video=0@Purchase=0@Gem=105@Cat=0@");
+    const testutil::RecordedRequest last = stub.Recorded().back();
+    ASSERT_EQ(last.method, "PUT");
+    EXPECT_EQ(nlohmann::json::parse(last.body).value("PurchaseInfo", ""),
+              "Video=0@Purchase=0@Gem=105@Cat=0@");
+}
+} // namespace

@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/characters/EnemyManager.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/screens/Network.h"
 #include "game/screens/OpeningScene.h"
@@ -54,7 +55,8 @@ TEST_F(ShopScenario, QuestionsPurchasesAndLimits) {
     EXPECT_EQ(run.host.Find(kShop + "GemPanel/GemText")->GetComponent<engine::ui::Text>()->text, "499");
     engine::GameObject* dim = run.host.Find("Canvas/BlackBG_purchase");
     ASSERT_TRUE(dim->activeInHierarchy());
-    EXPECT_FLOAT_EQ(dim->GetComponent<engine::ui::Graphic>()->color.a, 0.5f) << "the title dims behind the shop";
+    EXPECT_FLOAT_EQ(dim->GetComponent<engine::ui::Graphic>()->color.a, 0.5f)
+        << "the title dims behind the shop";
 
     Buy("PurchaseList0/Stone10");
     EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup"), "ジェム500個を使用して石板10個追加しますか？");
@@ -118,6 +120,18 @@ TEST_F(ShopScenario, OfflineTheShopRefusesAndOpensNothing) {
     EXPECT_EQ(PopupText(run, "Canvas/GeneralPopup_oneBtn"), "オフラインでは使用できません");
     EXPECT_TRUE(opening->m_openLayerIDStack.empty());
     EXPECT_FALSE(run.host.Find("Canvas/PurchaseLayer")->activeSelf());
+}
+
+// A run that starts before the title loaded the wallet plays with the saved one.
+TEST(WalletScenario, ARunBeforeTheFirstLoadReleasesTheSavedCats) {
+    MainSceneRun run;
+    run.host.Step(2);
+    SaveLoad::Save(SaveLoad::SAVE_KEY::PURCHASE_ALL_INFO, std::string("Video=0@Purchase=0@Gem=10@Cat=3@"));
+    ASSERT_FALSE(run.hub->m_purchaseManger->IsGettedPurchaseInfo());
+    run.hub->StartGame();
+    ASSERT_TRUE(run.RunToStep(13));
+    EXPECT_EQ(run.hub->m_enemyManager->m_noneEnemyAnimlList.size(), 3u);
+    EXPECT_EQ(run.hub->m_purchaseManger->GetPurchaseInfo()->gem_num, 10);
 }
 
 } // namespace
