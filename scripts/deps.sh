@@ -6,6 +6,7 @@ DRIFTBLADE_PACKAGES=(
   libglm-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
   xvfb xauth libgl1-mesa-dri
+  postgresql-15 postgresql-client-15 iproute2
 )
 
 driftblade_install_deps() {
@@ -23,4 +24,18 @@ driftblade_install_deps() {
     fi
   fi
   $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Node.js and npm (Debian's, unless the machine has its own) and the backend's npm packages, pinned by
+# backend/package-lock.json. Install scripts stay off: nothing but the registry's packages is fetched.
+driftblade_install_backend() {
+  if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nodejs npm || return 1
+  fi
+  if [ ! -f backend/node_modules/.package-lock.json ] || ! cmp -s backend/package-lock.json backend/node_modules/.driftblade-lock; then
+    (cd backend && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || return 1
+    cp backend/package-lock.json backend/node_modules/.driftblade-lock
+  fi
 }

@@ -4,6 +4,7 @@
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/ItemScreenScene.h"
 #include "app/desktop/MaterialBoardScene.h"
+#include "app/desktop/ShopScene.h"
 #include "app/desktop/TextChurnScene.h"
 
 namespace {
@@ -13,6 +14,7 @@ const bool s_registered = [] {
     app::RegisterItemScreenScenes();
     app::RegisterMaterialBoardScene();
     app::RegisterTextChurnScene();
+    app::RegisterShopScene();
     return true;
 }();
 } // namespace

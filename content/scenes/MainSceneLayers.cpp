@@ -3,6 +3,7 @@
 #include "content/scenes/MainSceneParts.h"
 #include "content/ui/ItemScreens.h"
 #include "content/ui/NightScreens.h"
+#include "content/ui/ShopLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +11,7 @@
 #include "game/hub/GameCommonManager.h"
 #include "game/screens/GameOverScene.h"
 #include "game/screens/OpeningScene.h"
+#include "game/screens/PurchaseManager.h"
 
 namespace content {
 
@@ -19,7 +21,7 @@ const glm::vec4 kWhite(1.0f);
 const glm::vec4 kLayerBG(0.08f, 0.1f, 0.14f, 0.92f);
 const glm::vec4 kButton(0.95f, 0.75f, 0.3f, 1.0f);
 
-void BuildTitleLayer(const Node& _canvas) {
+OpeningScene* BuildTitleLayer(const Node& _canvas) {
     Node layer = Node(_canvas, "OpeningLayer").Stretch();
     OpeningScene* opening = layer.go()->AddComponent<OpeningScene>();
     engine::Ref<OpeningScene> ref = opening;
@@ -31,6 +33,7 @@ void BuildTitleLayer(const Node& _canvas) {
         .Size(600, 80)
         .Text("TOUCH START", 44, kWhite)
         .Raycast(false);
+    return opening;
 }
 
 void BuildGameOverLayer(const Node& _canvas) {
@@ -64,7 +67,7 @@ Node FullScreen(const Node& _canvas, const char* _name, const glm::vec4& _color)
 }
 } // namespace
 
-void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
+void BuildScreenLayers(engine::Scene& _scene, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
     // The house's dimming darkens the world under the in-game display: the house buttons and the
     // gauges stay bright and tappable over it.
@@ -74,8 +77,9 @@ void BuildScreenLayers(engine::Scene&, engine::GameObject* _canvasObj) {
     BuildItemLayer(canvas);
     BuildCraftLayer(canvas);
     BuildEndingLayer(canvas);
-    BuildTitleLayer(canvas);
+    OpeningScene* opening = BuildTitleLayer(canvas);
     BuildGameOverLayer(canvas);
+    BuildShopLayer(canvas, *opening, *_scene.FindObjectOfType<PurchaseManager>());
 }
 
 void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {

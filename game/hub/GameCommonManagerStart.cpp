@@ -325,10 +325,8 @@ engine::Routine GameCommonManager::StartGameCol() {
 }
 
 void GameCommonManager::ReleaseCats(const glm::vec3& _islandPos) {
-    const PurchaseManager::PurchaseInfo* wallet =
-        m_purchaseManger ? m_purchaseManger->GetPurchaseInfo() : nullptr;
-    if (!wallet) engine::Log::Info("StartGameCol: the wallet is not loaded; no cats");
-    const int n = wallet ? wallet->cat_num : 0;
+    // Before the title loaded the wallet, the saved one counts.
+    const int n = m_purchaseManger->EnsurePurchaseInfo().cat_num;
     if (n <= 0) return;
     engine::Sequence seq = engine::Tweens::NewSequence();
     for (int i = 0; i < n; ++i) {

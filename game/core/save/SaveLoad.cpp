@@ -27,6 +27,7 @@ const std::vector<std::string> SaveLoad::SAVE_KEY_LIST = {
     "someFile?tag=KEY_PURCHASE_ALL_INFO",
     "someFile?tag=KEY_DAYS",
     "someFile?tag=KEY_REQUEST_REVIEW",
+    "someFile?tag=KEY_SESSION",
 };
 
 const std::map<SaveLoad::WEAPON_STR_KEY, std::string> SaveLoad::WEAPON_KEY_STR = {

@@ -38,6 +38,8 @@ public:
         PURCHASE_ALL_INFO = 18,
         DAYS = 19,
         REQUEST_REVIEW = 20,
+        // The backend sign-in: install id, user id and session token (tags 21 and 22 are held by no key).
+        SESSION = 23,
     };
     enum class WEAPON_STR_KEY : int {
         NAME = 0,

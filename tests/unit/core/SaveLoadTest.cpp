@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(SaveLoadPairing, KeysMapToTheirCrossedTags) {
-    ASSERT_EQ(SaveLoad::SAVE_KEY_LIST.size(), 23u);
+    ASSERT_EQ(SaveLoad::SAVE_KEY_LIST.size(), 24u);
     const std::vector<std::pair<K, const char*>> pairs = {
         {K::HIGH_SCORE, "someFile?tag=KEY_HIGH_SCORE"},
         {K::WEAPON_INFO_LIST, "someFile?tag=KEY_RANK"},
@@ -36,6 +36,7 @@ TEST_F(SaveLoadPairing, KeysMapToTheirCrossedTags) {
         {K::PURCHASE_ALL_INFO, "someFile?tag=KEY_PURCHASE_ID_LIST"},
         {K::DAYS, "someFile?tag=KEY_ISLAND_LIST"},
         {K::REQUEST_REVIEW, "someFile?tag=KEY_PURCHASE_ALL_INFO"},
+        {K::SESSION, "someFile?tag=KEY_SESSION"},
     };
     for (const auto& [key, tag] : pairs)
         EXPECT_EQ(SaveLoad::GetTag(key), tag) << static_cast<int>(key);

@@ -5,13 +5,16 @@
 //   /echo         200, body "<METHOD> <body>", and the request is recorded
 //   /status/<n>   status n, empty body
 //   /stall        never answers (until the server stops)
+// A handler, when set, answers every request instead (a stand-in backend).
 #include <arpa/inet.h>
 #include <cctype>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
@@ -21,6 +24,13 @@
 #include <vector>
 
 namespace testutil {
+
+struct StubReply {
+    int status = 200;
+    std::string body;
+    // Never answer (until the server stops), like /stall.
+    bool stall = false;
+};
 
 struct RecordedRequest {
     std::string method;
@@ -74,6 +84,11 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
     }
+    void SetHandler(std::function<StubReply(const RecordedRequest&)> _handler) {
+        std::lock_guard lock(m_mutex);
+        m_handler = std::move(_handler);
+    }
+
     std::vector<RecordedRequest> Recorded() {
         std::lock_guard lock(m_mutex);
         return m_recorded;
@@ -171,7 +186,24 @@ private:
 
     void Serve(int fd) {
         RecordedRequest req;
-        if (ReadRequest(fd, req)) {
+        std::function<StubReply(const RecordedRequest&)> handler;
+        {
+            std::lock_guard lock(m_mutex);
+            handler = m_handler;
+        }
+        if (handler && ReadRequest(fd, req)) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_recorded.push_back(req);
+            }
+            const StubReply reply = handler(req);
+            if (reply.stall) {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping; });
+            } else {
+                Reply(fd, reply.status, reply.body);
+            }
+        } else if (!handler && ReadRequest(fd, req)) {
             if (req.path == "/hello") {
                 Reply(fd, 200, "hi");
             } else if (req.path == "/echo") {
@@ -200,6 +232,7 @@ private:
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
     std::vector<RecordedRequest> m_recorded;
+    std::function<StubReply(const RecordedRequest&)> m_handler;
 };
 
 } // namespace testutil
