@@ -12,15 +12,6 @@
 #include "game/items/ItemManager.h"
 
 namespace {
-void PlaySE(AudioManager::ID_SE _id) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        const glm::vec3 pos =
-            hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f);
-        audio->PlaySE(pos, _id, 1.0f, 0.5f);
-    }
-}
-
 // The add and merge buttons pop in at 0.9 of their size, and shrink away to 0.7.
 void PopIn(engine::GameObject* _button) {
     GameUtility::Boyon(_button, 0.2f, 1.1f, 0.9f, 0.0f, 0.9f);
@@ -54,21 +45,21 @@ void CraftLayer::OnClick_putItem() {
     const Item* selected =
         m_itemLayer && items ? items->SearchHaveItem(m_itemLayer->m_selectItem.m_itemUniqID) : nullptr;
     m_craftManager->PutItem(selected);
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
 }
 
 void CraftLayer::OnClickMerge(bool _isRoulette) {
     m_craftManager->MeargeItem(_isRoulette);
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
 }
 
 void CraftLayer::OnClickMergeAll() {
     m_craftManager->MergAll();
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
 }
 
 void CraftLayer::OnClick_inputExplain() {
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     if (!m_itemLayer) return;
     m_craftManager->ShowSelectedSwordCard(m_itemLayer->m_selectItem.m_itemUniqID);
 }
@@ -138,7 +129,7 @@ void CraftLayer::OnClick_cancelPut(int _idx) {
     ShrinkAway(m_mergeRouletteButton.Get());
     ShrinkAway(m_mergeRandButton.Get());
     PopIn(m_addButton.Get());
-    PlaySE(AudioManager::ID_SE::MENU_CANCEL);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
 }
 
 void CraftLayer::UpdateCraftTexture(int _idx) {

@@ -19,17 +19,6 @@
 #include "game/items/MushroomManager.h"
 #include "game/items/Roulette.h"
 
-namespace {
-void PlaySE(AudioManager::ID_SE _id) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        const glm::vec3 pos =
-            hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f);
-        audio->PlaySE(pos, _id, 1.0f, 0.5f);
-    }
-}
-} // namespace
-
 void CraftManager::MeargeItem(bool _isRoulette) {
     if (!m_isMargeOK) return;
     const Item* item1 = GetSlotItem(0);
@@ -63,7 +52,7 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
     GameCommonManager* hub = GameCommonManager::GetInstance();
     engine::Ref<GameCommonManager> hubRef = hub;
     GameUtility::DestroyAllPopup();
-    if (_showUI) PlaySE(AudioManager::ID_SE::KANKAN);
+    if (_showUI) AudioManager::PlayScreenSE(AudioManager::ID_SE::KANKAN);
 
     Item::PotentialDic rows;
     for (const auto& [key, value] : _item2.GetPotentialDic())

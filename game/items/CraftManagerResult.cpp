@@ -31,15 +31,6 @@
 #include "game/world/IslandManager.h"
 
 namespace {
-void PlaySE(AudioManager::ID_SE _id) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        const glm::vec3 pos =
-            hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f);
-        audio->PlaySE(pos, _id, 1.0f, 0.5f);
-    }
-}
-
 engine::GameObject* CardObject(const ItemUIInfo* _card, size_t _idx) {
     return _idx < _card->m_objects.size() ? _card->m_objects[_idx].Get() : nullptr;
 }
@@ -125,7 +116,7 @@ engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
             GameUtility::ShowPopupNoneBtnAtConstPos(3, TEXT_RUST, 5.0f, 1.0f, 1);
         }
         GameUtility::ShowPopupNoneBtnAtConstPos(6, TEXT_FREE_NAME, 4.0f, 0.0f, 0);
-        PlaySE(AudioManager::ID_SE::HOLY);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::HOLY);
         if (card->m_image)
             EffectManager::PlayEffectNew(card->m_image->gameObject(), EffectManager::PARTICLE::HOLY_LIGHT,
                                          std::nullopt, std::nullopt, true, glm::vec3(0.6f), 5.5f);
@@ -138,7 +129,7 @@ engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
             if (engine::GameObject* legend = CardObject(card, CARD_OBJ_LEGEND_BUTTON))
                 GameUtility::Boyon(legend, 0.2f, 1.1f, 1.0f, 0.0f, 1.0f);
     } else {
-        PlaySE(AudioManager::ID_SE::ITEM_GET);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::ITEM_GET);
     }
 
     co_await KurukuruUp(m_itemComp ? &*m_itemComp : nullptr, card, _addDic);
@@ -150,8 +141,9 @@ engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
 
     if (target.m_itemType == Item::TYPE_ITEM::FIRE_PLACE && FlgManager::InputFlg(TUTORIAL_FIRE_PLACE))
         GameUtility::ShowPopupByName(
-            TUTORIAL_FIRE_PLACE, "hoge", "", [] { PlaySE(AudioManager::ID_SE::MENU_CANCEL); }, nullptr,
-            glm::vec3(0.0f), static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000));
+            TUTORIAL_FIRE_PLACE, "hoge", "",
+            [] { AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL); }, nullptr, glm::vec3(0.0f),
+            static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000));
 
     auto pressed = std::make_shared<bool>(false);
     engine::Ref<engine::ui::Button> close = CardButton(card, CARD_BUTTON_CLOSE);
@@ -239,7 +231,7 @@ engine::Routine CraftManager::KurukuruUp(Item* _item, ItemUIInfo* _card,
         if (auto* image = obj->GetComponent<engine::ui::Image>()) GameUtility::ChangeTexture(image, texture);
         engine::Tweens::NewSequence()
             .AppendInterval(0.2f * static_cast<float>(j))
-            .AppendCallback([] { PlaySE(AudioManager::ID_SE::BUSYUN); })
+            .AppendCallback([] { AudioManager::PlayScreenSE(AudioManager::ID_SE::BUSYUN); })
             .Append(engine::DOLocalMove(t, glm::vec3(0.0f), 0.5f))
             .Join(engine::DOScale(t, 0.0f, 0.5f))
             .SetTarget(t);
@@ -254,7 +246,7 @@ engine::Routine CraftManager::KurukuruUp(Item* _item, ItemUIInfo* _card,
                                     [](const auto& _entry) { return _entry.second > 0; });
     if (!raised || !card) co_return;
 
-    PlaySE(AudioManager::ID_SE::CURE);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::CURE);
     if (engine::GameObject* group = card->m_oreScoreUpRateTextList.Get()) {
         const engine::Color yellow(Weapon::COLOR_TEXT[static_cast<size_t>(Weapon::COLOR::YELLOW)], 1.0f);
         std::vector<engine::ui::Text*> texts = group->GetComponentsInChildren<engine::ui::Text>(true);
@@ -351,7 +343,7 @@ engine::Routine CraftManager::StartExplainStoneBord(std::string _explain) {
         if (first.empty() && second.empty()) continue;
         if (!card || !text) co_return;
         shown += first + second;
-        PlaySE(AudioManager::ID_SE::KANKAN_SEKIBAN);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::KANKAN_SEKIBAN);
         text->text = shown;
         GameUtility::Boyon(text->gameObject(), 0.15f, 1.1f, 1.0f, 0.0f, 1.0f);
         co_await engine::Wait(0.4f);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/base/HubLinks.h"
 
 const std::array<std::string, static_cast<int>(AudioManager::ID_BGM::NUM)> AudioManager::m_BGMfileName = {
     "bgm_title_shore", "bgm_day_breeze", "bgm_day_jungle",   "bgm_hunger_alarm", "bgm_next_day",
@@ -182,4 +183,11 @@ engine::Routine AudioManager::PlayBGMwithFadeOutCol(ID_BGM _id, float _time, flo
     FadeOutBGM(_time);
     co_await engine::Wait(_time + 0.5f);
     StartTrack(_id, 1.0f, _volume);
+}
+
+void AudioManager::PlayScreenSE(ID_SE _id) {
+    AudioManager* audio = Instance();
+    if (!audio) return;
+    const engine::Transform* canvas = HubLinks::MainCanvas();
+    audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), _id, 1.0f, 0.5f);
 }

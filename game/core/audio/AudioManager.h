@@ -82,6 +82,8 @@ public:
     static AudioManager* Instance();
 
     void PlaySE(const glm::vec3& _pos, ID_SE _id, float _pitch, float _volume);
+    // A screen's sound (menus, shop, rewards): at the main canvas, pitch 1, volume 0.5.
+    static void PlayScreenSE(ID_SE _id);
     void PlayBGM(ID_BGM _id, float _pitch, float _volume);
     void PlayBGMwithFadeOut(ID_BGM _id, float _time, float _volume);
     void FadeOutBGM(float _time);
