@@ -63,18 +63,6 @@ bool WalkHome(MainSceneRun& _run) {
     return true;
 }
 
-// The starter item of that kind lying on the home island, taken by standing on it.
-bool PickUpStarter(MainSceneRun& _run, T _type) {
-    ItemManager* items = _run.hub->m_itemManager.Get();
-    for (const auto& ref : _run.hub->m_ItemPopManager->GetPopItemByIsland().at(12)) {
-        if (!ref || ref->m_item.m_itemType != _type) continue;
-        const size_t before = items->GetHaveItemList().size();
-        _run.hub->Player->transform()->SetPosition(ref->transform()->position());
-        return _run.host.RunUntil([&] { return items->GetHaveItemList().size() > before; }, 20);
-    }
-    return false;
-}
-
 // A spear in the player's hand.
 void HoldSpear(MainSceneRun& _run) {
     Item* spear = _run.hub->m_ItemPopManager->CreateHaveItem(T::WEAPON, Item::TYPE_WEAPON::SPEAR_001,
@@ -164,7 +152,7 @@ TEST(ButtonPanelTable, HouseButtonsInAndOutOfTheHouseAndInTheBossState) {
 }
 
 TEST_F(ButtonPanelScenario, SleepIsRefusedBeforeEatingAndARationLeadsThroughTheNightToDayTwo) {
-    ASSERT_TRUE(PickUpStarter(run, T::HOME_MEATS));
+    ASSERT_TRUE(run.PickUpStarter(T::HOME_MEATS));
     if (hub->IsGamePause()) Answer(run, "Canvas/Tutorial_meat");
     ASSERT_FALSE(hub->IsGamePause());
     const int rations = Home()->m_remainHomeMeats;

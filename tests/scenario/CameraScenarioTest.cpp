@@ -21,7 +21,8 @@ TEST(CameraScenario, TheCameraFollowsThePlayerWithItsOffsetAndShakesOnTop) {
     engine::Transform* player = run.hub->Player->transform();
 
     run.host.StepSeconds(3.0f);
-    EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f,
+                0.05f);
 
     // The player is carried away (and snaps to the ground there); the camera catches up and keeps it
     // in view meanwhile.
@@ -32,13 +33,15 @@ TEST(CameraScenario, TheCameraFollowsThePlayerWithItsOffsetAndShakesOnTop) {
         const glm::vec3 v = cam->WorldToViewportPoint(player->position());
         EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f) << i;
     }
-    EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f,
+                0.05f);
 
     GameUtility::ShakeCamera(0.5f, 0.6f);
     float maxShake = 0.0f;
     for (int i = 0; i < 8; ++i) {
         run.host.Step();
-        EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f, 0.05f);
+        EXPECT_NEAR(glm::distance(cam->transform()->position(), player->position() + follow->_offset), 0.0f,
+                    0.05f);
         maxShake = std::max(maxShake, glm::length(cam->shakeOffset));
     }
     EXPECT_GT(maxShake, 0.1f);

@@ -44,18 +44,6 @@ protected:
         item.m_itemSpecialInfoOne = Item::ColorSet(Weapon::COLOR::NONE, 0);
         return items->AddItemToHaveList(item, false)->m_itemUniqID;
     }
-    // What the item button does; the first opening of a launch also shows the item tutorials.
-    void OpenScreens() {
-        hub->Pause();
-        hub->OpenItemLayer();
-        hub->OpenCraftLayer();
-        run.host.StepSeconds(0.5f);
-        for (const char* ok : {"Canvas/Tutorial_item_1/OK", "Canvas/Tutorial_item/OK"})
-            if (run.host.Find(ok)) {
-                run.host.Tap(ok);
-                run.host.StepSeconds(0.3f);
-            }
-    }
     // The item screen's card _card onto the board: a tap selects it (or puts it when it was the
     // selected one); the board's put button then puts the selected card.
     void PutCard(int _card) {
@@ -107,7 +95,7 @@ protected:
 TEST_F(CraftScreenScenario, RandomMergeByTapsGivesTheResultAndOpensTheScreensAgain) {
     const uint32_t stone = Carry(T::STONE, 1, {2, 0, 0, 6, 0});
     const uint32_t branch = Carry(T::BLANCH, 1, {0, 0, 3, 0, 4});
-    OpenScreens();
+    run.OpenItemScreens();
     ASSERT_TRUE(Shown(kBoard + std::string("MergeAllButton")));
     // The cards in list order: the stone, then the branch.
     Put(0, 1);
@@ -159,7 +147,7 @@ TEST_F(CraftScreenScenario, RouletteMergeTakesTheRowsTheTapsStrike) {
     // One row of 7 points and two hits: 5, then the 2 left, whatever the highlight's timing.
     const uint32_t a = Carry(T::STONE, 1, {1, 0, 0, 5, 0});
     const uint32_t b = Carry(T::STONE, 1, {7, 0, 0, 0, 0});
-    OpenScreens();
+    run.OpenItemScreens();
     Put(0, 1);
     EXPECT_EQ(craft->m_margeItems[0], a);
     // The second slot's cancel empties it and the preview; the card goes on again.

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneRun.h"
-#include "game/characters/EnemyAI.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/EnemyAI.h"
 #include "game/screens/ButtonManager.h"
 #include "game/world/EndingFlgManager.h"
 #include "game/world/EndingLayer.h"
@@ -88,7 +88,8 @@ TEST(EndingScenario, TheTrueRouteStartsOnceAndLeadsToTheBossState) {
         run.host.Tap("Canvas/EndingLayer/MainText");
         run.host.StepSeconds(0.5f);
     }
-    ASSERT_TRUE(run.host.RunUntil([hub] { return hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS; }, 100));
+    ASSERT_TRUE(
+        run.host.RunUntil([hub] { return hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS; }, 100));
     EXPECT_FALSE(hub->m_endingLayer->gameObject()->activeSelf());
     run.host.Step();
     int dinosaurs = 0;

@@ -28,10 +28,11 @@ constexpr const char* kScript = "2 tap-path Canvas/OpeningLayer/TouchStart\n"
 std::string State(const MainSceneRun& _run) {
     std::mt19937 random = engine::Random::Engine(); // a copy: looking must not change the run
     char line[256];
-    std::snprintf(line, sizeof line, "t %.3f now %d step %d clock %u score %.0f paused %d objects %zu random %u",
+    std::snprintf(line, sizeof line,
+                  "t %.3f now %d step %d clock %u score %.0f paused %d objects %zu random %u",
                   engine::Time::time, static_cast<int>(_run.hub->m_nowScene), _run.hub->m_startStep,
-                  _run.hub->m_passTime, _run.hub->m_score, _run.hub->IsGamePause(), _run.host.scene().ObjectCount(),
-                  static_cast<unsigned>(random()));
+                  _run.hub->m_passTime, _run.hub->m_score, _run.hub->IsGamePause(),
+                  _run.host.scene().ObjectCount(), static_cast<unsigned>(random()));
     std::string out = line;
     for (const engine::Touch& t : engine::Input::touches())
         out += " | " + std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase));
@@ -98,8 +99,9 @@ TEST(InputReplay, TheHeadlessProgramPrintsTheSameTimelineTwice) {
     const std::string second = RunHeadless(script, "5");
     std::filesystem::remove(script);
     EXPECT_EQ(first, second);
-    for (const char* expected : {"seed 5", "frame 150 touch 1 began (120.0, 300.0)", "frame 155 touch 2 began",
-                                 "frame 171 screenshot skipped: no window", "ran 200 frames"})
+    for (const char* expected :
+         {"seed 5", "frame 150 touch 1 began (120.0, 300.0)", "frame 155 touch 2 began",
+          "frame 171 screenshot skipped: no window", "ran 200 frames"})
         EXPECT_NE(first.find(expected), std::string::npos) << expected << " in\n" << first;
     EXPECT_EQ(first.find("now 0 step 0", first.find("frame 199 ")), std::string::npos)
         << "the scripted start touch left the title";

@@ -69,7 +69,8 @@ TEST(IslandScenario, RunStartLaysOutTheDayOnTheGrid) {
         // Four gates that know their island.
         const auto gates = island->gameObject()->GetComponentsInChildren<WarpSystem>(true);
         EXPECT_EQ(gates.size(), 4u);
-        for (WarpSystem* gate : gates) EXPECT_EQ(gate->m_islandID, id);
+        for (WarpSystem* gate : gates)
+            EXPECT_EQ(gate->m_islandID, id);
         // Trees on "TREE" drawn with the occluder shader.
         int trees = 0;
         for (auto* r : island->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
@@ -100,7 +101,8 @@ TEST(IslandScenario, NextRunKeepsTheHomeIsland) {
     ASSERT_TRUE(run.StartRunAndAnswerTutorial());
     engine::Ref<Island> home = islands->GetIsland(12);
     ASSERT_TRUE(home);
-    std::vector<engine::Ref<Island>> firstDay(islands->m_createIslandList.begin() + 1, islands->m_createIslandList.end());
+    std::vector<engine::Ref<Island>> firstDay(islands->m_createIslandList.begin() + 1,
+                                              islands->m_createIslandList.end());
 
     hub->BackToTitle();
     run.host.Step();
@@ -112,7 +114,8 @@ TEST(IslandScenario, NextRunKeepsTheHomeIsland) {
     EXPECT_EQ(islands->m_createIslandList.front().Get(), home.Get());
     EXPECT_TRUE(home->gameObject()->activeSelf());
     EXPECT_EQ(CreatedIDs(*islands).size(), 6u);
-    for (const auto& ref : firstDay) EXPECT_FALSE(ref) << "the first run's other islands are gone";
+    for (const auto& ref : firstDay)
+        EXPECT_FALSE(ref) << "the first run's other islands are gone";
     // Five creations of 0.3 s and two frames per pedestal: no wait for home.
     int itemIslands = 0;
     for (const auto& info : islands->m_createIslandInfoList)

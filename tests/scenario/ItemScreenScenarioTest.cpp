@@ -23,20 +23,6 @@ std::string CardButton(int _i) {
     return kCards + "Card" + std::to_string(_i) + "/Button";
 }
 
-WorldItem* Starter(GameCommonManager* _hub, T _type) {
-    for (const auto& ref : _hub->m_ItemPopManager->GetPopItemByIsland().at(12))
-        if (ref && ref->m_item.m_itemType == _type) return ref.Get();
-    return nullptr;
-}
-
-// Stands the player on the item until the item service has taken it.
-bool PickUp(MainSceneRun& _run, WorldItem* _item) {
-    if (!_item) return false;
-    const size_t before = _run.hub->m_itemManager->GetHaveItemList().size();
-    _run.hub->Player->transform()->SetPosition(_item->transform()->position());
-    return _run.host.RunUntil([&] { return _run.hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
-}
-
 // A holy sword carried and held, with the design's picture.
 uint32_t HoldHolySword(GameCommonManager* _hub) {
     Item sword;
@@ -62,18 +48,6 @@ protected:
         items = hub->m_itemManager.Get();
         layer = hub->GetItemLayer();
     }
-    // What the item button does; the first opening of a launch also shows the item tutorials.
-    void OpenScreens() {
-        hub->Pause();
-        hub->OpenItemLayer();
-        hub->OpenCraftLayer();
-        run.host.StepSeconds(0.5f);
-        for (const char* ok : {"Canvas/Tutorial_item_1/OK", "Canvas/Tutorial_item/OK"})
-            if (run.host.Find(ok)) {
-                run.host.Tap(ok);
-                run.host.StepSeconds(0.3f);
-            }
-    }
     ItemUIInfo* Card(int _i) const {
         engine::GameObject* obj = run.host.Find(kCards + "Card" + std::to_string(_i));
         return obj ? obj->GetComponent<ItemUIInfo>() : nullptr;
@@ -90,14 +64,14 @@ protected:
 
 TEST_F(ItemScreenScenario, CardsAreTappedToSelectAndThenToPutOnTheCraftBoard) {
     // A pick-up shows its card over the player for a moment.
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::STONE)));
+    ASSERT_TRUE(run.PickUpStarter(T::STONE));
     engine::Ref<engine::GameObject> floating = run.host.Find("ItemNodeCanvas");
     ASSERT_TRUE(floating);
     run.host.StepSeconds(1.0f);
     EXPECT_FALSE(floating);
 
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::BLANCH)));
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::HOME_MEATS)));
+    ASSERT_TRUE(run.PickUpStarter(T::BLANCH));
+    ASSERT_TRUE(run.PickUpStarter(T::HOME_MEATS));
     if (hub->IsGamePause()) {
         run.host.StepSeconds(0.5f);
         ASSERT_TRUE(run.host.Tap("Canvas/Tutorial_meat/OK"));
@@ -108,7 +82,7 @@ TEST_F(ItemScreenScenario, CardsAreTappedToSelectAndThenToPutOnTheCraftBoard) {
     ASSERT_TRUE(items->GetItemByType(T::HOME_MEATS));
     const uint32_t sword = HoldHolySword(hub);
 
-    OpenScreens();
+    run.OpenItemScreens();
     {
         auto* dim = run.host.Find("Canvas/ItemBlackBG");
         std::cerr << "DIM active " << dim->activeInHierarchy() << " alpha "
@@ -169,7 +143,7 @@ TEST_F(ItemScreenScenario, CardsAreTappedToSelectAndThenToPutOnTheCraftBoard) {
     run.host.StepSeconds(0.8f);
     EXPECT_FALSE(oldCard);
     EXPECT_FALSE(hub->GetItemLayer()->gameObject()->activeSelf());
-    OpenScreens();
+    run.OpenItemScreens();
     EXPECT_EQ(layer->m_selectItem.m_itemUniqID, sword);
     EXPECT_TRUE(Shown(Card(1)->m_selectMark1));
     EXPECT_TRUE(Shown(Card(2)->m_selectMark2));
@@ -183,7 +157,7 @@ TEST_F(ItemScreenScenario, TheEquipButtonOffersOnlyAWeaponNotHeld) {
     Item wara;
     wara.Setup(T::WARA, W::NONE);
     items->AddItemToHaveList(wara, false);
-    OpenScreens();
+    run.OpenItemScreens();
     ASSERT_EQ(layer->GetItemNodeListCount(), 3);
     struct Case {
         const char* name;

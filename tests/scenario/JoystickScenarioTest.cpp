@@ -64,7 +64,8 @@ TEST_F(JoystickScenario, TheStickSitsUnderTheFingerAndTheKnobStopsAtTheRim) {
         glm::vec2 drag; // pixels, one canvas unit each on the reference screen
         glm::vec2 offset;
     };
-    for (const Case& c : {Case{{40, 30}, {40, 30}}, Case{{300, 0}, {100, 0}}, Case{{-90, -120}, {-60, -80}}}) {
+    for (const Case& c :
+         {Case{{40, 30}, {40, 30}}, Case{{300, 0}, {100, 0}}, Case{{-90, -120}, {-60, -80}}}) {
         SCOPED_TRACE(testing::Message() << c.drag.x << "," << c.drag.y);
         run.host.TouchDown(kPress);
         run.host.Step();

@@ -17,6 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ui/Popup.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemPopManager.h"
+#include "game/items/WorldItem.h"
 #include "unit/core/TempSaveStore.h"
 
 class MainSceneRun {
@@ -92,6 +95,39 @@ public:
         host.StepSeconds(0.5f);
         return host.Tap("Canvas/Tutorial_HP/OK");
     }
+
+    // A one-time tutorial of the launch answered, when it is open; false when its OK would not take.
+    bool AnswerIfOpen(const std::string& _tutorial) {
+        if (!host.Find(_tutorial + "/OK")) return true;
+        host.StepSeconds(0.5f);
+        const bool tapped = host.Tap(_tutorial + "/OK");
+        host.StepSeconds(0.3f);
+        return tapped;
+    }
+    // What the item button does, without the button: the game paused, the item and craft screens
+    // open, the first opening's item tutorials answered.
+    void OpenItemScreens() {
+        hub->Pause();
+        hub->OpenItemLayer();
+        hub->OpenCraftLayer();
+        host.StepSeconds(0.5f);
+        AnswerIfOpen("Canvas/Tutorial_item_1");
+        AnswerIfOpen("Canvas/Tutorial_item");
+    }
+    // The starter item of that kind lying on the home island, or none.
+    WorldItem* Starter(Item::TYPE_ITEM _type) const {
+        for (const auto& ref : hub->m_ItemPopManager->GetPopItemByIsland().at(12))
+            if (ref && ref->m_item.m_itemType == _type) return ref.Get();
+        return nullptr;
+    }
+    // Stands the player on the item until the item service has taken it.
+    bool PickUp(WorldItem* _item) {
+        if (!_item) return false;
+        const size_t before = hub->m_itemManager->GetHaveItemList().size();
+        hub->Player->transform()->SetPosition(_item->transform()->position());
+        return host.RunUntil([&] { return hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
+    }
+    bool PickUpStarter(Item::TYPE_ITEM _type) { return PickUp(Starter(_type)); }
 
     static bool Seed(uint32_t _seed) {
         engine::Random::Seed(_seed);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "MainSceneRun.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(MainSceneWiring, EveryReferenceIsWiredAndNothingIsReportedMissing) {
     // A run start reaches every manager the hub calls.
     engine::Log::SetEnabled(true);
     ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    for (const std::string& line : log.lines) EXPECT_FALSE(IsWiringLine(line)) << line;
+    for (const std::string& line : log.lines)
+        EXPECT_FALSE(IsWiringLine(line)) << line;
 }
 
 } // namespace

@@ -23,21 +23,6 @@
 namespace {
 using T = Item::TYPE_ITEM;
 
-// The starter item of that kind lying on the home island, or none.
-WorldItem* Starter(GameCommonManager* _hub, T _type) {
-    for (const auto& ref : _hub->m_ItemPopManager->GetPopItemByIsland().at(12))
-        if (ref && ref->m_item.m_itemType == _type) return ref.Get();
-    return nullptr;
-}
-
-// Stands the player on the item and lets the item service see it.
-bool PickUp(MainSceneRun& _run, WorldItem* _item) {
-    if (!_item) return false;
-    const size_t before = _run.hub->m_itemManager->GetHaveItemList().size();
-    _run.hub->Player->transform()->SetPosition(_item->transform()->position());
-    return _run.host.RunUntil([&] { return _run.hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
-}
-
 std::set<int> LayoutIds(GameCommonManager* _hub) {
     std::set<int> ids;
     for (const auto& ref : _hub->m_islandManager->m_createIslandList)
@@ -71,11 +56,11 @@ TEST(NightScenario, GatherCraftHoldSleepAndWakeOnDayTwo) {
     run.host.StepSeconds(1.0f);
     ItemManager* items = hub->m_itemManager.Get();
 
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::STONE)));
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::BLANCH)));
+    ASSERT_TRUE(run.PickUpStarter(T::STONE));
+    ASSERT_TRUE(run.PickUpStarter(T::BLANCH));
     // The two rations lie side by side: standing on one takes both. The first stored meat of a
     // launch pauses for its tutorial.
-    ASSERT_TRUE(PickUp(run, Starter(hub, T::HOME_MEATS)));
+    ASSERT_TRUE(run.PickUpStarter(T::HOME_MEATS));
     const int rations = hub->m_homeManager->m_remainHomeMeats;
     EXPECT_GE(rations, 1);
     if (hub->IsGamePause()) {

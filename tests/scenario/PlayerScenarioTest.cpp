@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MainSceneRun.h"
+#include "engine/render/Renderer.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/FoodManager.h"
@@ -15,7 +16,6 @@
 #include "game/screens/OpeningScene.h"
 #include "game/world/Island.h"
 #include "game/world/IslandManager.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
