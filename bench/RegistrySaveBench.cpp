@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "game/core/records/Item.h"
 #include "game/core/save/SaveLoad.h"
@@ -104,6 +105,58 @@ void BM_SaveOneMoreSwordInMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveOneMoreSwordInMemory)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// An old or hostile save whose swords all need a new network id, loaded as the title's start does:
+// every sword sharing one id, or none carrying any.
+void LoadSwordsNeedingNetworkIDs(benchmark::State& state, const std::string& _netField) {
+    const int swords = static_cast<int>(state.range(0));
+    engine::SaveStore store;
+    SaveLoad::SetStore(&store);
+    engine::IntStringDict registry;
+    for (int i = 1; i <= swords; ++i)
+        registry.Set(i, "ResourceID16/@Name剣" + std::to_string(i) +
+                            "/@PotentialStr攻撃力 4 \n耐久力 7\n/@Level3/@IsShowList1/@HolyExplainText/@" +
+                            _netField);
+    SaveLoad::SaveDictionary(SaveLoad::SAVE_KEY::WEAPON_INFO_LIST, registry);
+    // The game's developer lines are off once the main scene stands, as they are here.
+    const bool logWasOn = engine::Log::IsEnabled();
+    engine::Log::SetEnabled(false);
+    for (auto _ : state) {
+        SaveLoad::ResetStatics();
+        SaveLoad::LoadDictionaryData();
+        benchmark::DoNotOptimize(SaveLoad::m_saveInfo_weaponList.Size());
+    }
+    engine::Log::SetEnabled(logWasOn);
+    state.SetComplexityN(swords);
+    SaveLoad::SetStore(nullptr);
+    SaveLoad::ResetStatics();
+}
+
+void BM_LoadSwordsSharingOneNetworkID(benchmark::State& state) {
+    LoadSwordsNeedingNetworkIDs(state, "NetworkSwordUniqID16000/@");
+}
+BENCHMARK(BM_LoadSwordsSharingOneNetworkID)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_LoadSwordsWithoutNetworkIDs(benchmark::State& state) {
+    LoadSwordsNeedingNetworkIDs(state, "");
+}
+BENCHMARK(BM_LoadSwordsWithoutNetworkIDs)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 

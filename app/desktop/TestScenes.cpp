@@ -5,6 +5,7 @@
 #include "app/desktop/ItemScreenScene.h"
 #include "app/desktop/MaterialBoardScene.h"
 #include "app/desktop/ShopScene.h"
+#include "app/desktop/SlowLoadScene.h"
 #include "app/desktop/TextChurnScene.h"
 
 namespace {
@@ -13,6 +14,7 @@ const bool s_registered = [] {
     app::RegisterDemoScene();
     app::RegisterItemScreenScenes();
     app::RegisterMaterialBoardScene();
+    app::RegisterSlowLoadScene();
     app::RegisterTextChurnScene();
     app::RegisterShopScene();
     return true;

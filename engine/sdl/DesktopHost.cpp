@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/app/QuitWatch.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
 #include "engine/log/Log.h"
@@ -78,6 +79,9 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::Start(std::string& error) {
+    // SDL would turn the signals into a quit event, which waits for a frame that a long load holds up.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_quitWatch = std::make_unique<QuitWatch>();
     if (!m_options.script.empty() && !m_script.Load(m_options.script, error)) return false;
 
     std::string sceneName = m_options.scene;
@@ -398,6 +402,7 @@ void DesktopHost::Pace() {
 bool DesktopHost::Frame() {
     PumpEvents();
     ApplyScript();
+    if (m_quitWatch->Take()) m_quit = true;
     if (m_quit || Application::quitRequested) return false;
 
     const float dt = NextDelta();

@@ -17,6 +17,10 @@
 
 union SDL_Event;
 
+namespace engine {
+class QuitWatch;
+}
+
 namespace engine::sdl {
 
 class SdlWindow;
@@ -74,6 +78,8 @@ private:
     int FingerSlot(long long sdlFinger);
 
     DesktopOptions m_options;
+    // First in, last out: a quit request is answered from before the window opens to the end.
+    std::unique_ptr<QuitWatch> m_quitWatch;
     std::unique_ptr<SdlWindow> m_window;
     std::unique_ptr<GLFramebuffer> m_target;
     std::unique_ptr<GLRenderer> m_renderer;

@@ -82,6 +82,10 @@ int ChildProcess::Wait(double seconds) {
     }
 }
 
+bool ChildProcess::Signal(int sig) {
+    return m_pid > 0 && ::kill(m_pid, sig) == 0;
+}
+
 void ChildProcess::Stop() {
     if (m_pid <= 0) return;
     ::kill(m_pid, SIGTERM);

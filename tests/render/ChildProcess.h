@@ -21,6 +21,8 @@ public:
     // The exit code, or -1 after the time limit (the child is then stopped).
     int Wait(double seconds);
     void Stop();
+    // Sends the signal to the running child; false when there is none.
+    bool Signal(int sig);
     int pid() const { return m_pid; }
 
 private:

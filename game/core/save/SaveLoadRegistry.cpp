@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
@@ -187,29 +188,39 @@ void SaveLoad::RepairWeaponIDs() {
     }
     if (moved.empty()) return;
     m_saveInfo_weaponList = std::move(kept);
-    for (const std::string& str : moved) {
-        const int id = CalcNextWeaponID();
+    // The free id is found once: ids below 1 can be as many as the swords.
+    int id = CalcNextWeaponID();
+    for (std::string& str : moved) {
+        while (Swords().Contains(id))
+            ++id;
         engine::Log::Warn("武器IDが不正なため付け直しました " + std::to_string(id));
-        m_saveInfo_weaponList.Set(id, str);
+        m_saveInfo_weaponList.Set(id, std::move(str));
     }
 }
 
+// One pass over the used ids: a design's next free id only ever moves up as ids are handed out, so
+// each design keeps a cursor instead of searching from its base again for every sword.
 void SaveLoad::RepairNetworkUniqIDs() {
-    std::set<int> seen;
+    std::unordered_set<int> used;
+    used.reserve(Swords().Size());
     std::vector<int> needNew;
     for (const auto& [id, str] : Swords()) {
         const auto net = GetNetworkUniqID(str);
-        if (net && seen.insert(*net).second) continue;
+        if (net && used.insert(*net).second) continue;
         needNew.push_back(id);
     }
+    std::vector<int64_t> next(WeaponCatalogue::MAX_DESIGN_ID + 1, -1);
     for (int id : needNew) {
         std::string* str = m_saveInfo_weaponList.Find(id);
         const int design = SafeParse::ParseIntInRange(GetWeaponInfo(*str, Key::RESOURCE_ID), 0,
                                                       WeaponCatalogue::MAX_DESIGN_ID)
                                .value_or(0);
-        const int netID =
-            SmallestFreeNetworkID(design, [&seen](int _netID) { return seen.count(_netID) != 0; });
-        seen.insert(netID);
+        int64_t& candidate = next[static_cast<size_t>(design)];
+        if (candidate < 0) candidate = static_cast<int64_t>(design) * 1000;
+        while (candidate < INT_MAX && used.count(static_cast<int>(candidate)))
+            ++candidate;
+        const int netID = static_cast<int>(candidate);
+        used.insert(netID);
         engine::Log::Warn("武器 " + std::to_string(id) + " に新しいネットワークID " + std::to_string(netID) +
                           " を付けました");
         *str = SetWeaponInfoField(*str, Key::NETWORK_SWORD_UNIQ_ID, std::to_string(netID));

@@ -5,6 +5,8 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "engine/storage/AtomicFile.h"
@@ -258,6 +260,43 @@ TEST_F(WeaponInfoRegistry, DuplicateNetworkIdsOfAnOldSaveAreSeparatedWithoutLoss
               2);
     EXPECT_EQ(SaveLoad::GetWeaponInfo(1, Key::IS_SHOW_LIST), "1");
     EXPECT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), 4u);
+}
+
+// Many swords needing a new id at once, of designs whose ranges run into each other: each still
+// takes the smallest number of its design that no sword holds, in registry order.
+TEST_F(WeaponInfoRegistry, RepairGivesEachSwordTheSmallestFreeIdOfItsDesign) {
+    std::vector<std::pair<int, std::string>> entries;
+    int id = 0;
+    // Design 16 overflows its thousand into design 17's range, which already holds a few ids.
+    entries.emplace_back(++id, SwordStr(17, 17000, true));
+    entries.emplace_back(++id, SwordStr(17, 17002, true));
+    for (int i = 0; i < 1200; ++i)
+        entries.emplace_back(++id, SwordStr(16, 16000, true));
+    for (int i = 0; i < 5; ++i)
+        entries.emplace_back(++id, SwordStr(17, 17000, true));
+    entries.emplace_back(++id, "ResourceID16/@Name番号なし/@");
+    StoreRegistry(entries);
+    SaveLoad::LoadDictionaryData();
+
+    // The rule, one sword at a time.
+    std::set<int> used;
+    std::map<int, int> expected;
+    for (const auto& [weaponID, str] : entries) {
+        const auto net = SaveLoad::GetNetworkUniqID(str);
+        if (net && used.insert(*net).second) expected[weaponID] = *net;
+    }
+    for (const auto& [weaponID, str] : entries) {
+        if (expected.count(weaponID)) continue;
+        int candidate = std::stoi(SaveLoad::GetWeaponInfo(str, Key::RESOURCE_ID)) * 1000;
+        while (used.count(candidate))
+            ++candidate;
+        used.insert(candidate);
+        expected[weaponID] = candidate;
+    }
+    ASSERT_EQ(SaveLoad::m_saveInfo_weaponList.Size(), entries.size());
+    for (const auto& [weaponID, net] : expected)
+        ASSERT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(weaponID)), net) << weaponID;
+    EXPECT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(1203)), 17202) << "after 16's overflow";
 }
 
 TEST_F(WeaponInfoRegistry, UnknownNetworkIdChangesNothing) {
