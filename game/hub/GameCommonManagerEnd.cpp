@@ -33,7 +33,9 @@ void GameCommonManager::Resume() {
 void GameCommonManager::UpdateAndroid() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     const bool wasPaused = m_isPause;
-    Pause();
+    // Pausing again would also stop the tweens made during this pause, among them the one that
+    // ends it (the walk out of the house, the unlock of the night's talk): nothing would resume.
+    if (!wasPaused) Pause();
     engine::Ref<GameCommonManager> self = this;
     auto resumeUnlessPaused = [self, wasPaused] {
         if (self && !wasPaused) self->Resume();

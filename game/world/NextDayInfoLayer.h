@@ -27,7 +27,8 @@ public:
     void ClearUIInfo();
     // Ends the night; waits for the day change when that is still building the new day.
     void Close();
-    bool IsRunning() const { return m_isShowLayer || m_isChangeDay || m_closeAfterChange; }
+    // From the sleep until the screen closes: the talk outlasts both routines.
+    bool IsRunning() const { return m_isShowLayer || m_isChangeDay || m_closeAfterChange || !m_isClosed; }
 
     // The equipped item's card; its first extra object holds everything shown only with an item.
     engine::Ref<ItemUIInfo> m_itemUIInfo;

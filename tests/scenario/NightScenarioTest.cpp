@@ -2,6 +2,7 @@
 // result, walk home, eat, sleep and wake on day 2 on a new layout; a death in sleep.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "MainSceneRun.h"
@@ -46,6 +47,18 @@ bool SleepThroughTheNight(MainSceneRun& _run) {
     _run.host.StepSeconds(4.6f);
     screen->Close();
     return _run.host.RunUntil([&] { return !screen->IsRunning(); }, 400);
+}
+
+// Taps the day's message until the talk has run out and the screen has closed, as a player does.
+bool TapThroughTheTalk(MainSceneRun& _run) {
+    NextDayInfoLayer* screen = _run.hub->m_nextDayInfoLayer.Get();
+    for (int i = 0; i < 60 && !screen->gameObject()->activeSelf(); ++i)
+        _run.host.Step();
+    for (int i = 0; i < 60 && screen->IsRunning(); ++i) {
+        if (!_run.host.Tap("Canvas/NextDayInfoLayer/MainText")) return false;
+        _run.host.Step(3);
+    }
+    return !screen->IsRunning();
 }
 
 TEST(NightScenario, GatherCraftHoldSleepAndWakeOnDayTwo) {
@@ -197,6 +210,80 @@ TEST(NightScenario, ASecondSleepIsRefusedAndAnEarlyCloseWaitsForTheNewDay) {
         if (enemy) {
             EXPECT_FALSE(enemy->m_isPause);
         }
+}
+
+// A second sleep while the first night's talk is still on the screen: the day change and the screen
+// routine are both done by then, but the night is not.
+TEST(NightScenario, OneNightRunsAtATimeThroughItsWholeLength) {
+    MainSceneRun run;
+    GameCommonManager* hub = run.hub;
+    run.host.Step(2);
+    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+    ASSERT_TRUE(WalkHome(run));
+    NextDayInfoLayer* screen = hub->m_nextDayInfoLayer.Get();
+    hub->m_homeManager->m_canSleep = true;
+    hub->m_buttonManager->OnClick_sleep();
+    ASSERT_TRUE(run.host.RunUntil([&] { return !screen->m_isShowLayer && !screen->m_isChangeDay; }, 400));
+    ASSERT_EQ(hub->m_passDay, 2);
+    EXPECT_TRUE(screen->IsRunning()) << "the talk is still on the screen";
+
+    hub->m_homeManager->m_canSleep = true; // as a ration eaten behind the screen allows
+    hub->m_buttonManager->OnClick_sleep();
+    // Long enough for a second night's day change; the button's own black fade is over by then too.
+    run.host.StepSeconds(3.5f);
+    EXPECT_EQ(hub->m_passDay, 2) << "no second day is built over the first";
+
+    ASSERT_TRUE(TapThroughTheTalk(run));
+    ASSERT_TRUE(run.host.RunUntil([&] { return !hub->IsGamePause(); }, 200));
+    EXPECT_EQ(hub->m_passDay, 2);
+    EXPECT_EQ(hub->m_text_age->text, "2");
+}
+
+// The back key while the game is already paused asks nothing and pauses nothing again: the tweens
+// that carry the pause's own way out keep running, so the game comes back.
+TEST(NightScenario, TheBackKeyInAPausedNightLeavesItsWayOut) {
+    struct Case {
+        const char* name;
+        // Brings the game into a pause whose way out runs on tweens; true when there.
+        std::function<bool(MainSceneRun&)> into;
+        // What the player does afterwards to come out of it.
+        std::function<void(MainSceneRun&)> out;
+    };
+    const Case cases[] = {
+        {"the second the next-day screen refuses to close",
+         [](MainSceneRun& _run) {
+             _run.hub->m_homeManager->m_canSleep = true;
+             _run.hub->m_buttonManager->OnClick_sleep();
+             _run.host.StepSeconds(2.7f);
+             return _run.hub->m_nextDayInfoLayer->m_textScript->m_cannotEndFlg();
+         },
+         [](MainSceneRun& _run) {
+             _run.host.StepSeconds(1.0f);
+             EXPECT_TRUE(TapThroughTheTalk(_run));
+         }},
+        {"the walk out of the house",
+         [](MainSceneRun& _run) {
+             _run.hub->m_buttonManager->OnClick_exitHome();
+             _run.host.Step(2);
+             return !_run.hub->m_homeManager->m_isInHouse && _run.hub->IsGamePause();
+         },
+         [](MainSceneRun&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainSceneRun run;
+        GameCommonManager* hub = run.hub;
+        run.host.Step(2);
+        ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+        ASSERT_TRUE(WalkHome(run));
+        ASSERT_TRUE(c.into(run));
+        run.host.PressKey(engine::KeyCode::Escape);
+        run.host.Step();
+        EXPECT_FALSE(run.PopupAt("Canvas/GeneralPopup")) << "no question while already paused";
+        c.out(run);
+        EXPECT_TRUE(run.host.RunUntil([&] { return !hub->IsGamePause(); }, 200)) << "the game comes back";
+        EXPECT_FALSE(hub->m_homeManager->m_isInHouse);
+    }
 }
 
 TEST(NightScenario, TheHouseStaysShutDuringTheBossFight) {
