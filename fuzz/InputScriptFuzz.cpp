@@ -39,16 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(c.finger >= 0 && c.finger <= engine::InputScript::kMaxFinger);
         previous = c.frame;
     }
-    // Feeding is bounded by the frames the script names; huge frame numbers are only visited.
+    // Each frame the script names is fed once, the first 256 of them; huge frame numbers are only
+    // visited.
     engine::InputCollector input;
+    const auto& commands = script.commands();
     int fed = 0;
-    for (const engine::ScriptCommand& c : script.commands()) {
-        if (++fed > 256) break;
-        script.Feed(c.frame, input, [](const std::string&, glm::vec2& screen) {
+    for (size_t i = 0; i < commands.size() && fed < 256; ++fed) {
+        const int frame = commands[i].frame;
+        script.Feed(frame, input, [](const std::string&, glm::vec2& screen) {
             screen = {1.0f, 2.0f};
             return true;
         });
         input.NextFrame();
+        while (i < commands.size() && commands[i].frame == frame)
+            ++i;
     }
     return 0;
 }

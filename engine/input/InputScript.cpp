@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/log/Log.h"
@@ -46,6 +48,23 @@ bool ParseFinger(std::string_view& rest, int& out) {
     if (w.empty() || !(w.front() == '-' || (w.front() >= '0' && w.front() <= '9'))) return true;
     rest = peek;
     return ParseNumber(w, out) && out >= 0 && out <= InputScript::kMaxFinger;
+}
+
+// Stable by frame. Scripts are mostly written in frame order; otherwise frame and position are
+// sorted as plain numbers and each command is moved once.
+std::vector<ScriptCommand> SortedByFrame(std::vector<ScriptCommand> _commands) {
+    const auto byFrame = [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; };
+    if (std::is_sorted(_commands.begin(), _commands.end(), byFrame)) return _commands;
+    std::vector<std::pair<int, uint32_t>> order;
+    order.reserve(_commands.size());
+    for (size_t i = 0; i < _commands.size(); ++i)
+        order.emplace_back(_commands[i].frame, static_cast<uint32_t>(i));
+    std::sort(order.begin(), order.end());
+    std::vector<ScriptCommand> sorted;
+    sorted.reserve(_commands.size());
+    for (const auto& [frame, index] : order)
+        sorted.push_back(std::move(_commands[index]));
+    return sorted;
 }
 
 } // namespace
@@ -109,24 +128,28 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
             glm::vec2 from, to;
             int frames = 0;
             if (!ParsePoint(rest, from) || !ParsePoint(rest, to)) return fail("expected X0 Y0 X1 Y1 FRAMES");
-            if (!ParseNumber(NextWord(rest), frames) || frames < 1 || frames > 100000)
-                return fail("expected a frame count of at least 1");
+            if (!ParseNumber(NextWord(rest), frames) || frames < 1 || frames > kMaxDragFrames)
+                return fail("expected a frame count of at least 1 and at most " +
+                            std::to_string(kMaxDragFrames));
+            if (c.frame > std::numeric_limits<int>::max() - frames - 1)
+                return fail("the drag ends past the last frame");
             if (!ParseFinger(rest, c.finger)) return fail("expected a finger id from 0 to 31");
             if (!Trim(rest).empty()) return fail("unexpected text after the command");
             // Spelled out here, so the frames the touch sees are plain in commands().
-            ScriptCommand step = c;
-            step.kind = K::Down;
-            step.point = from;
-            parsed.push_back(step);
-            step.kind = K::Move;
-            for (int i = 1; i <= frames; ++i) {
-                step.frame = c.frame + i;
-                step.point = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
-                parsed.push_back(step);
-            }
-            step.kind = K::Up;
-            step.frame = c.frame + frames + 1;
-            parsed.push_back(step);
+            const size_t needed = parsed.size() + static_cast<size_t>(frames) + 2;
+            if (needed > parsed.capacity()) parsed.reserve(std::max(needed, 2 * parsed.capacity()));
+            auto add = [&](K _kind, int _frame, glm::vec2 _point) {
+                ScriptCommand& step = parsed.emplace_back();
+                step.kind = _kind;
+                step.frame = _frame;
+                step.point = _point;
+                step.finger = c.finger;
+            };
+            add(K::Down, c.frame, from);
+            for (int i = 1; i <= frames; ++i)
+                add(K::Move, c.frame + i,
+                    from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            add(K::Up, c.frame + frames + 1, glm::vec2(0.0f));
             continue;
         } else if (verb == "hold" || verb == "release" || verb == "press") {
             c.kind = verb == "hold" ? K::Hold : verb == "release" ? K::Release : K::Press;
@@ -150,9 +173,7 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
         if (!Trim(rest).empty()) return fail("unexpected text after the command");
         parsed.push_back(std::move(c));
     }
-    std::stable_sort(parsed.begin(), parsed.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
-    m_commands = std::move(parsed);
+    m_commands = SortedByFrame(std::move(parsed));
     return true;
 }
 

@@ -5,8 +5,9 @@
 //   | backspace | screenshot FILE | window-shot FILE | quit
 // Frames count from 0; points are render pixels from the lower-left; FINGER is a touch id (default 0, the
 // mouse); '#' starts a comment. drag is down at its frame, one move a frame to the end point over FRAMES
-// frames, and up in the frame after. screenshot (the rendered frame), window-shot (the window as shown)
-// and click (a real mouse click at window coordinates from the top-left) are for the desktop host.
+// frames (1 to kMaxDragFrames), and up in the frame after. screenshot (the rendered frame), window-shot (the
+// window as shown) and click (a real mouse click at window coordinates from the top-left) are for the desktop
+// host.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,6 +65,9 @@ public:
 
     static KeyCode KeyFromName(std::string_view name);
     static constexpr int kMaxFinger = 31;
+    // One line never expands to more than kMaxDragFrames + 2 commands (a drag's down, moves and up),
+    // so a script's size follows its text: 20 s of moves at 30 frames a second.
+    static constexpr int kMaxDragFrames = 600;
 
 private:
     std::vector<ScriptCommand> m_commands; // sorted by frame, stable

@@ -96,6 +96,35 @@ TEST(InputScript, FingerIdsAndDragsForMultiTouch) {
     EXPECT_EQ(s.LastFrame(), 14);
 }
 
+// What one line may expand to is bounded, so a short script can never hold a huge one.
+TEST(InputScript, OneLineExpandsToABoundedNumberOfCommands) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t commands; // 0: rejected
+        const char* message;
+    };
+    const int most = InputScript::kMaxDragFrames;
+    const Case cases[] = {
+        {"the longest drag", "0 drag 0 0 10 10 " + std::to_string(most), static_cast<size_t>(most) + 2, ""},
+        {"one frame longer", "0 drag 0 0 10 10 " + std::to_string(most + 1), 0, "at most 600"},
+        {"a hundred thousand frames", "0 drag 0 0 10 10 100000", 0, "at most 600"},
+        {"a drag that would end past the last frame", "2147483600 drag 0 0 10 10 600", 0,
+         "ends past the last frame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputScript s;
+        std::string error;
+        const bool ok = s.Parse(c.text, error);
+        EXPECT_EQ(ok, c.commands > 0) << error;
+        EXPECT_EQ(s.commands().size(), c.commands);
+        if (!ok) {
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(InputScript, RejectsBadFingersAndDrags) {
     struct Case {
         const char* text;
