@@ -1,6 +1,9 @@
 #include "engine/storage/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,6 +117,31 @@ bool LinkUnique(const fs::path& file, const fs::path& base, fs::path& path) {
     }
     path.clear();
     return false;
+}
+
+// "<file>.<label>-<n>" beside the file, by n (names whose n is no plain number are not ours).
+std::vector<std::pair<uint64_t, fs::path>> Numbered(const fs::path& file, std::string_view label) {
+    const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::vector<std::pair<uint64_t, fs::path>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 18)
+            continue;
+        uint64_t n = 0;
+        const char* first = name.data() + prefix.size();
+        const auto [ptr, errc] = std::from_chars(first, name.data() + name.size(), n);
+        if (errc == std::errc() && ptr == name.data() + name.size()) found.emplace_back(n, it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return found;
+}
+
+// One past the highest number in use: a count of earlier copies never runs out.
+uint64_t NextNumber(const fs::path& file, std::string_view label) {
+    const auto found = Numbered(file, label);
+    return found.empty() ? 1 : found.front().first + 1;
 }
 
 bool SyncFolder(const fs::path& folder, std::string& error) {
@@ -239,8 +267,18 @@ AtomicFile::ReadStatus AtomicFile::Read(const fs::path& file, std::string& bytes
     return ReadStatus::Ok;
 }
 
-std::optional<fs::path> AtomicFile::KeepCopy(const fs::path& file, std::string_view label, std::string& error) {
-    for (int n = 1; n < 100000; ++n) {
+std::vector<fs::path> AtomicFile::Copies(const fs::path& file, std::string_view label) {
+    std::vector<fs::path> paths;
+    for (auto& [n, path] : Numbered(file, label))
+        paths.push_back(std::move(path));
+    return paths;
+}
+
+std::optional<fs::path> AtomicFile::KeepCopy(const fs::path& file, std::string_view label,
+                                             std::string& error) {
+    // A name taken meanwhile moves on to the next; the bound only stops a folder that refuses all.
+    const uint64_t first = NextNumber(file, label);
+    for (uint64_t n = first; n < first + 1000; ++n) {
         const fs::path target = WithSuffix(file, "." + std::string(label) + "-" + std::to_string(n));
         if (::link(file.c_str(), target.c_str()) == 0) return target;
         if (errno == EEXIST) continue;
@@ -266,7 +304,7 @@ std::optional<fs::path> AtomicFile::KeepCopy(const fs::path& file, std::string_v
         ::unlink(tmp.c_str());
         return target;
     }
-    error = "too many kept copies of " + file.string();
+    error = "no free name for a copy of " + file.string();
     return std::nullopt;
 }
 
@@ -289,7 +327,8 @@ int AtomicFile::RemoveLeftovers(const fs::path& file) {
 }
 
 std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string& error) {
-    for (int n = 1; n < 100000; ++n) {
+    const uint64_t first = NextNumber(file, "damaged");
+    for (uint64_t n = first; n < first + 1000; ++n) {
         const fs::path target = WithSuffix(file, ".damaged-" + std::to_string(n));
         // link fails on an existing name, so an earlier damaged copy is never replaced.
         if (::link(file.c_str(), target.c_str()) == 0) {
@@ -311,7 +350,7 @@ std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string&
         error = Reason("cannot move aside", file, errno);
         return std::nullopt;
     }
-    error = "too many damaged copies of " + file.string();
+    error = "no free name to move " + file.string() + " aside";
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,18 +28,24 @@ public:
     // Failed: the bytes could not be read (no descriptors, no permission, not a regular file, too
     // large). That says nothing about the bytes, so it is no sign of damage.
     enum class ReadStatus { Ok, Missing, Failed };
+    // The most a save may hold; a larger file is none the game wrote.
+    static constexpr size_t kMaxReadBytes = 64u << 20;
     // Never blocks on a FIFO or device. Files larger than maxBytes read as Failed.
     static ReadStatus Read(const std::filesystem::path& file, std::string& bytes, std::string& error,
-                           size_t maxBytes = 64u << 20);
+                           size_t maxBytes = kMaxReadBytes);
 
-    // Renames the file to "<file>.damaged-<n>" with the first n that is free; never overwrites an
-    // earlier one. Returns the new path, or nullopt (error set) when it could not be moved.
+    // Renames the file to "<file>.damaged-<n>", n one past the highest already there; never
+    // overwrites an earlier one. Returns the new path, or nullopt (error set) when it could not be moved.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                           std::string& error);
 
-    // Keeps the file as it is under "<file>.<label>-<n>" (first free n) while it stays in place.
+    // Keeps the file as it is under "<file>.<label>-<n>", n one past the highest already there, while
+    // it stays in place. However many copies there are, there is always a next one.
     static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
                                                          std::string_view label, std::string& error);
+    // The copies "<file>.<label>-<n>" beside the file, the highest n first.
+    static std::vector<std::filesystem::path> Copies(const std::filesystem::path& file,
+                                                     std::string_view label);
     // Removes temporaries that killed writers left beside the file. Only safe while no other
     // writer can be at work (the save folder's lock is held). Returns how many were removed.
     static int RemoveLeftovers(const std::filesystem::path& file);

@@ -94,8 +94,12 @@ template <class T> std::optional<T> SaveStore::GetAs(const std::string& tag) con
         Log::PlatformWarn("save: \"" + tag + "\" holds " + TypeName(it->second) + ", read as " +
                           TypeName(SaveValue(T{})) + "; the default is used" +
                           (said + 1 == kLinesPerTag ? " (further reads of it are not logged)" : ""));
-    m_keepUnread = true;
+    m_unread.insert(tag);
     return std::nullopt;
+}
+
+void SaveStore::MarkUnread(const std::string& tag) {
+    if (m_values.count(tag)) m_unread.insert(tag);
 }
 
 std::optional<bool> SaveStore::GetBool(const std::string& tag) const {

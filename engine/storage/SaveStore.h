@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -174,9 +175,18 @@ public:
     // write one save. When another process holds it, this store runs without saving and says so.
     // Returns whether the lock is held.
     bool LockFolder();
-    // False once writing is off for the session; WriteBlockReason says why.
+    // False once writing is off for the session; WriteBlockReason says why, for the log, and
+    // WriteBlockKind and BlockedFile for the player.
     bool IsWritable() const { return m_writeBlock.empty(); }
     const std::string& WriteBlockReason() const { return m_writeBlock; }
+    enum class WriteBlock {
+        None,
+        InUse,      // another instance holds the folder
+        TooLarge,   // BlockedFile is larger than any save the game writes
+        Unreadable, // BlockedFile cannot be read now (permissions, no descriptors, not a file)
+    };
+    WriteBlock WriteBlockKind() const { return m_writeBlockKind; }
+    const std::filesystem::path& BlockedFile() const { return m_blockedFile; }
 
     bool HasKey(const std::string& tag) const;
     void Remove(const std::string& tag);
@@ -206,6 +216,11 @@ public:
     };
     bool InBatch() const { return m_batchDepth > 0; }
 
+    // The value under tag parsed but cannot be right; the caller has said why in its own log line and
+    // uses a bounded value instead. As for a value of another type, the file holding it is kept aside
+    // before the next write may drop it.
+    void MarkUnread(const std::string& tag);
+
     // Typed getters: absent or of another type reads as nullopt. A value of another type is logged,
     // and the file holding it is kept aside before the next write may drop it.
     std::optional<bool> GetBool(const std::string& tag) const;
@@ -223,9 +238,16 @@ public:
     // Same, with the reason for a rejection (for the log).
     static bool Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why);
     // Same; numbers out of their type's range are clamped (dictionary entries under such a key
-    // dropped) and each tag that needed it adds a line to notes, instead of rejecting the file.
+    // dropped) and each tag that needed it adds a note, instead of rejecting the file.
+    struct ParseNote {
+        std::string tag;
+        std::string text;
+    };
     static bool Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why,
-                      std::vector<std::string>& notes);
+                      std::vector<ParseNote>& notes);
+    // The values of those tags as a file image holds them (absent ones too), in one comparable text;
+    // nullopt when the bytes are no save. Two files that give the same text keep the same values there.
+    static std::optional<std::string> ValuesText(const std::string& bytes, const std::set<std::string>& tags);
     // "int", "int_list" ... as the file names the value's type.
     static const char* TypeName(const SaveValue& value);
     static std::string Serialize(const std::map<std::string, SaveValue>& values);
@@ -242,9 +264,12 @@ private:
 
     template <class T> std::optional<T> GetAs(const std::string& tag) const;
     LoadResult LoadFrom(const std::filesystem::path& file, bool isBackup);
-    void BlockWrites(std::string reason);
-    // Before the first write after a read that lost data: the file the values came from is kept.
-    void KeepUnreadAside();
+    void BlockWrites(std::string reason, WriteBlock kind, std::filesystem::path file = {});
+    // Writing stops for the session over a file that could not be read now.
+    void BlockOverUnreadable(const std::filesystem::path& file, const std::string& error);
+    // Before a write, while values the game could not read are not yet kept in any copy: the file
+    // holding them is kept, unless a copy already holds those very values. False when it could not be.
+    bool KeepUnreadAside();
     void FlushIfAuto();
     // Inside a batch: remembers a tag's value before its first change, for the rollback.
     void NoteChange(const std::string& tag);
@@ -258,12 +283,16 @@ private:
     // Non-empty: this session writes nothing (the reason, logged once).
     std::string m_writeBlock;
     bool m_writeBlockSaid = false;
+    WriteBlock m_writeBlockKind = WriteBlock::None;
+    std::filesystem::path m_blockedFile;
     // Set when another instance holds the folder: it outlives a Load.
     std::string m_lockBlock;
-    // The file the values were read from, and whether it holds data the game could not read.
+    // The file the values were read from; whether this store has written the file since.
     std::filesystem::path m_loadedFrom;
-    mutable bool m_keepUnread = false;
-    bool m_keptUnread = false;
+    bool m_wroteSinceLoad = false;
+    // Tags whose value as read the game could not use and that no kept copy holds yet. The store
+    // writes such values back unchanged (or clamped), so until kept they are only in the file.
+    mutable std::set<std::string> m_unread;
     mutable std::map<std::string, size_t> m_mistypedSaid;
     std::shared_ptr<FolderLock> m_lock;
     int m_batchDepth = 0;

@@ -37,16 +37,28 @@ void SaveStore::SetFile(fs::path file) {
     m_lockBlock.clear();
     m_writeBlock.clear();
     m_writeBlockSaid = false;
+    m_writeBlockKind = WriteBlock::None;
+    m_blockedFile.clear();
     m_loadedFrom.clear();
-    m_keepUnread = false;
-    m_keptUnread = false;
+    m_wroteSinceLoad = false;
+    m_unread.clear();
 }
 
-void SaveStore::BlockWrites(std::string reason) {
+void SaveStore::BlockWrites(std::string reason, WriteBlock kind, fs::path file) {
     if (!m_writeBlock.empty()) return;
     m_writeBlock = std::move(reason);
+    m_writeBlockKind = kind;
+    m_blockedFile = std::move(file);
     m_writeBlockSaid = true;
     Log::PlatformError("save: " + m_writeBlock + "; this session saves nothing");
+}
+
+void SaveStore::BlockOverUnreadable(const fs::path& file, const std::string& error) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    const bool tooLarge = !ec && size > AtomicFile::kMaxReadBytes;
+    BlockWrites("cannot read " + file.string() + " (" + error + "); it is left as it is",
+                tooLarge ? WriteBlock::TooLarge : WriteBlock::Unreadable, file);
 }
 
 // Reads one candidate into memory. Bytes that do not parse are damage: that candidate is set aside
@@ -58,23 +70,25 @@ SaveStore::LoadResult SaveStore::LoadFrom(const fs::path& file, bool isBackup) {
     const auto status = AtomicFile::Read(file, bytes, error);
     if (status == AtomicFile::ReadStatus::Missing) return LoadResult::Missing;
     if (status == AtomicFile::ReadStatus::Failed) {
-        BlockWrites("cannot read " + file.string() + " (" + error + "); it is left as it is");
+        BlockOverUnreadable(file, error);
         return LoadResult::Unreadable;
     }
     std::string why;
-    std::vector<std::string> notes;
+    std::vector<ParseNote> notes;
     if (Parse(bytes, m_values, why, notes)) {
-        for (const std::string& note : notes)
-            Log::PlatformWarn("save: " + file.string() + ": " + note);
         // A clamped value would be written back changed: the original stays in the kept copy.
-        if (!notes.empty()) m_keepUnread = true;
+        for (const ParseNote& note : notes) {
+            Log::PlatformWarn("save: " + file.string() + ": " + note.text);
+            m_unread.insert(note.tag);
+        }
         if (isBackup) Log::PlatformWarn("save: restored the last good copy " + file.string());
         m_loadedFrom = file;
         return LoadResult::Loaded;
     }
     std::string moveError;
     if (const auto aside = AtomicFile::MoveAside(file, moveError))
-        Log::PlatformError("save: " + file.string() + " is damaged (" + why + "); kept as " + aside->string());
+        Log::PlatformError("save: " + file.string() + " is damaged (" + why + "); kept as " +
+                           aside->string());
     else
         Log::PlatformError("save: " + file.string() + " is damaged (" + why +
                            ") and could not be set aside: " + moveError);
@@ -88,9 +102,11 @@ void SaveStore::Load() {
     m_batchDirty = false;
     m_fileKnownGood = false;
     m_writeBlock = m_lockBlock;
+    m_writeBlockKind = m_lockBlock.empty() ? WriteBlock::None : WriteBlock::InUse;
+    m_blockedFile.clear();
     m_loadedFrom.clear();
-    m_keepUnread = false;
-    m_keptUnread = false;
+    m_wroteSinceLoad = false;
+    m_unread.clear();
     m_mistypedSaid.clear();
     if (m_file.empty()) return;
     const LoadResult main = LoadFrom(m_file, false);
@@ -103,28 +119,46 @@ void SaveStore::Load() {
     if (LoadFrom(AtomicFile::WithSuffix(m_file, ".bak"), true) != LoadResult::Loaded) m_values.clear();
 }
 
-void SaveStore::KeepUnreadAside() {
-    // Once per read of the file: later writes hold nothing of it that the kept copy lacks.
-    if (!m_keepUnread || m_keptUnread || m_loadedFrom.empty()) {
-        m_keepUnread = false;
-        return;
-    }
+bool SaveStore::KeepUnreadAside() {
+    if (m_unread.empty()) return true;
+    // Every write puts the unread values back as they were read, so after one the file holds them.
+    const fs::path source = m_wroteSinceLoad ? m_file : m_loadedFrom;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(m_loadedFrom, ec))) {
+    if (source.empty() || !fs::exists(fs::symlink_status(source, ec))) {
         // Gone already (set aside by hand, say): nothing is left to keep.
-        m_keepUnread = false;
-        return;
+        m_unread.clear();
+        return true;
     }
+    std::string bytes;
     std::string error;
-    const auto kept = AtomicFile::KeepCopy(m_loadedFrom, "unread", error);
-    if (!kept) {
-        Log::PlatformError("save: cannot keep " + m_loadedFrom.string() + " aside: " + error);
-        return;
+    if (AtomicFile::Read(source, bytes, error) != AtomicFile::ReadStatus::Ok) {
+        Log::PlatformError("save: cannot keep " + source.string() + " aside: " + error);
+        return false;
     }
-    Log::PlatformWarn("save: " + m_loadedFrom.string() + " holds values the game could not read; kept as " +
+    // One copy per content: a start that reads the same unread values again (under a key the game
+    // never rewrites, say) finds them kept already. The newest copies are the likely ones.
+    constexpr size_t kCopiesCompared = 16;
+    const std::optional<std::string> values = ValuesText(bytes, m_unread);
+    const std::vector<fs::path> copies = AtomicFile::Copies(source, "unread");
+    for (size_t i = 0; values && i < copies.size() && i < kCopiesCompared; ++i) {
+        std::string copyBytes;
+        std::string copyError;
+        if (AtomicFile::Read(copies[i], copyBytes, copyError) != AtomicFile::ReadStatus::Ok) continue;
+        if (ValuesText(copyBytes, m_unread) != values) continue;
+        Log::PlatformWarn("save: " + source.string() +
+                          " holds values the game could not read; already kept in " + copies[i].string());
+        m_unread.clear();
+        return true;
+    }
+    const auto kept = AtomicFile::KeepCopy(source, "unread", error);
+    if (!kept) {
+        Log::PlatformError("save: cannot keep " + source.string() + " aside: " + error);
+        return false;
+    }
+    Log::PlatformWarn("save: " + source.string() + " holds values the game could not read; kept as " +
                       kept->string());
-    m_keepUnread = false;
-    m_keptUnread = true;
+    m_unread.clear();
+    return true;
 }
 
 bool SaveStore::Flush() {
@@ -137,10 +171,9 @@ bool SaveStore::Flush() {
         m_writeBlockSaid = true;
         return false;
     }
-    KeepUnreadAside();
-    if (m_keepUnread) {
+    if (!KeepUnreadAside()) {
         // The only copy of what could not be read would be at risk: no write until it is kept.
-        Log::PlatformError("save: not writing, since " + m_loadedFrom.string() + " could not be kept aside");
+        Log::PlatformError("save: not writing, since the values the game could not read are not kept yet");
         return false;
     }
     // A file this store has not seen is checked before it may become the backup.
@@ -151,7 +184,7 @@ bool SaveStore::Flush() {
         const auto status = AtomicFile::Read(m_file, bytes, error);
         std::map<std::string, SaveValue> scratch;
         if (status == AtomicFile::ReadStatus::Failed) {
-            BlockWrites("cannot read " + m_file.string() + " (" + error + "); it is left as it is");
+            BlockOverUnreadable(m_file, error);
             return false;
         }
         if (status == AtomicFile::ReadStatus::Ok && Parse(bytes, scratch)) {
@@ -172,6 +205,7 @@ bool SaveStore::Flush() {
         return false;
     }
     m_fileKnownGood = true;
+    m_wroteSinceLoad = true;
     return true;
 }
 
@@ -191,9 +225,9 @@ bool SaveStore::LockFolder() {
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            m_lockBlock = "the save in " + m_file.parent_path().string() +
-                          " is in use by another instance of the game";
-            BlockWrites(m_lockBlock);
+            m_lockBlock =
+                "the save in " + m_file.parent_path().string() + " is in use by another instance of the game";
+            BlockWrites(m_lockBlock, WriteBlock::InUse, m_file.parent_path());
         } else {
             Log::PlatformWarn("save: cannot lock " + lockFile.string() + ": " + std::strerror(err));
         }

@@ -212,7 +212,7 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
 }
 
 bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why) {
-    std::vector<std::string> notes;
+    std::vector<ParseNote> notes;
     return Parse(bytes, out, why, notes);
 }
 
@@ -220,15 +220,14 @@ const char* SaveStore::TypeName(const SaveValue& value) {
     return std::visit([](const auto& v) { return engine::TypeName<std::decay_t<decltype(v)>>(); }, value);
 }
 
-bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why,
-                      std::vector<std::string>& notes) {
-    notes.clear();
+namespace {
+// The file's JSON, nested no deeper than the format goes; false with the reason otherwise.
+bool ParseRoot(const std::string& bytes, json& root, std::string& why) {
     bool tooDeep = false;
     const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
         if (depth > kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
-    json root;
     try {
         root = json::parse(bytes, limitDepth, /*allow_exceptions=*/false);
     } catch (const json::exception& e) {
@@ -237,6 +236,32 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
     if (tooDeep) return Reject(why, "nested too deep");
     if (root.is_discarded()) return Reject(why, "not JSON");
     if (!root.is_object()) return Reject(why, "top level is not an object");
+    return true;
+}
+} // namespace
+
+std::optional<std::string> SaveStore::ValuesText(const std::string& bytes,
+                                                 const std::set<std::string>& tags) {
+    json root;
+    std::string why;
+    if (!ParseRoot(bytes, root, why)) return std::nullopt;
+    const auto values = root.find("values");
+    if (values == root.end() || !values->is_object()) return std::nullopt;
+    std::string text;
+    for (const std::string& tag : tags) {
+        const auto entry = values->find(tag);
+        text += json(tag).dump() + "=" +
+                (entry == values->end() ? "-" : entry->dump(-1, ' ', false, json::error_handler_t::replace)) +
+                "\n";
+    }
+    return text;
+}
+
+bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>& out, std::string& why,
+                      std::vector<ParseNote>& notes) {
+    notes.clear();
+    json root;
+    if (!ParseRoot(bytes, root, why)) return false;
 
     const auto version = root.find("version");
     int versionNumber = 0;
@@ -262,11 +287,11 @@ bool SaveStore::Parse(const std::string& bytes, std::map<std::string, SaveValue>
             return Reject(why, "value of \"" + tag + "\" does not match its type \"" +
                                    type->get_ref<const std::string&>() + "\"");
         if (mends.clamped > 0)
-            notes.push_back("\"" + tag + "\": " + std::to_string(mends.clamped) +
-                            " number(s) out of range clamped");
+            notes.push_back({tag, "\"" + tag + "\": " + std::to_string(mends.clamped) +
+                                      " number(s) out of range clamped"});
         if (mends.dropped > 0)
-            notes.push_back("\"" + tag + "\": " + std::to_string(mends.dropped) +
-                            " entry(ies) under a key out of range dropped");
+            notes.push_back({tag, "\"" + tag + "\": " + std::to_string(mends.dropped) +
+                                      " entry(ies) under a key out of range dropped"});
         parsed.emplace(tag, std::move(v));
     }
     out = std::move(parsed);

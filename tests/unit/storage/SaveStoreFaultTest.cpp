@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 class SaveStoreFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetSink([this](engine::Log::Level, std::string_view line) { m_lines.emplace_back(line); });
+        engine::Log::SetSink(
+            [this](engine::Log::Level, std::string_view line) { m_lines.emplace_back(line); });
     }
     void TearDown() override { engine::Log::SetSink(nullptr); }
 
@@ -155,6 +156,73 @@ TEST_F(SaveStoreFaultTest, MistypedReadIsLoggedAndItsFileKeptBeforeTheFirstWrite
         EXPECT_FALSE(fs::exists(Sibling((kept + "2").c_str()))) << "kept once, not at every write";
         EXPECT_EQ(LinesWith("could not read; kept as"), 1u);
     }
+}
+
+// A mistyped value under a key the game never rewrites stays in the file, so every start reads it
+// again: one copy keeps it, whatever else later writes change; another content gets a copy of its own.
+TEST_F(SaveStoreFaultTest, UnreadValuesAreKeptOncePerContentAcrossStarts) {
+    WriteFile(File(), SaveStore::Serialize({{"score", std::string("12")}, {"days", 3}}));
+    auto startAndPlay = [this](int _day) {
+        SaveStore store(File());
+        store.Load();
+        EXPECT_EQ(store.GetInt("score"), std::nullopt);
+        store.Set("days", _day);
+        EXPECT_EQ(store.GetInt("days"), _day);
+    };
+    for (int day = 4; day < 9; ++day)
+        startAndPlay(day);
+    // The copies, the newest first.
+    auto copies = [this] {
+        std::vector<fs::path> found;
+        for (const std::string& name : FolderNames())
+            if (name.starts_with("someFile.unread-")) found.push_back(m_folder / name);
+        std::sort(found.begin(), found.end(), [](const fs::path& _a, const fs::path& _b) {
+            return std::stoi(_a.extension().string().substr(8)) >
+                   std::stoi(_b.extension().string().substr(8));
+        });
+        return found;
+    };
+    ASSERT_EQ(copies().size(), 1u) << "one copy for five starts";
+    SaveStore kept(copies()[0]);
+    kept.Load();
+    EXPECT_EQ(kept.GetString("score"), "12");
+    EXPECT_EQ(LinesWith("already kept in"), 4u);
+
+    // The same key with another value the game cannot read is another content.
+    WriteFile(File(), SaveStore::Serialize({{"score", std::string("13")}, {"days", 9}}));
+    startAndPlay(10);
+    startAndPlay(11);
+    ASSERT_EQ(copies().size(), 2u);
+    SaveStore newest(copies()[0]);
+    newest.Load();
+    EXPECT_EQ(newest.GetString("score"), "13");
+}
+
+// However many copies earlier starts left (an older build made one at every start), there is
+// always room for the next, and saving goes on.
+TEST_F(SaveStoreFaultTest, NoNumberOfKeptCopiesStopsSaving) {
+    const std::string original = SaveStore::Serialize({{"score", std::string("12")}, {"days", 3}});
+    WriteFile(File(), original);
+    // Hard links of a few files, each below the file system's link limit.
+    const fs::path older = Sibling(".older");
+    for (int n = 1; n < 100000; ++n) {
+        if (n % 50000 == 1) {
+            fs::remove(older);
+            WriteFile(older, SaveStore::Serialize({{"score", std::string("1")}}));
+        }
+        ASSERT_EQ(::link(older.c_str(), Sibling((".unread-" + std::to_string(n)).c_str()).c_str()), 0) << n;
+    }
+    fs::remove(older);
+
+    SaveStore store(File());
+    store.Load();
+    EXPECT_EQ(store.GetInt("score"), std::nullopt);
+    store.Set("days", 4);
+    EXPECT_TRUE(store.Flush());
+    SaveStore reread(File());
+    reread.Load();
+    EXPECT_EQ(reread.GetInt("days"), 4) << "the write went through";
+    EXPECT_EQ(ReadFile(Sibling(".unread-100000")), original);
 }
 
 TEST_F(SaveStoreFaultTest, EveryMistypedReadIsLoggedUpToALimitPerTag) {
