@@ -1,6 +1,6 @@
 // Save file loader on arbitrary bytes: whatever the file holds, loading the registry and lists
-// must not crash, saved swords must keep distinct network ids, and new saves must never delete
-// or overwrite a sword already there.
+// must not crash, must leave only values the game could have written, saved swords must keep
+// distinct network ids, and new saves must never delete or overwrite a sword already there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/save/SafeParse.h"
 #include "game/core/save/SaveLoad.h"
 
 namespace {
@@ -38,6 +39,24 @@ void CheckDistinctNetworkIDs() {
     for (int design : designs)
         Check(!ids.count(SaveLoad::CalcDefaultNetworkUniqID(design)));
 }
+// What a load leaves is what the game could have written: every number in its range.
+void CheckBounded() {
+    using Key = SaveLoad::WEAPON_STR_KEY;
+    for (const auto& [id, str] : std::as_const(SaveLoad::m_saveInfo_weaponList)) {
+        const Item sword = SaveLoad::CreateItemInfo(str);
+        Check(sword.m_level >= 0 && sword.m_level <= SaveLoad::LEVEL_LIMIT);
+        for (const std::string& key : Item::POTENTIAL_KEYS)
+            Check(sword.GetPotential(key) >= 0);
+        if (const auto design = SafeParse::ParseInt64(SaveLoad::GetWeaponInfo(str, Key::RESOURCE_ID)))
+            Check(*design >= 0 && *design <= WeaponCatalogue::MAX_DESIGN_ID);
+    }
+    for (const auto& [kind, weaponID] : std::as_const(SaveLoad::m_saveInfo_killEnemyList))
+        Check(weaponID >= 1 || weaponID == -1);
+    const float days = SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS);
+    Check(days >= 0.0f && days <= SaveLoad::MAX_DAYS);
+    const int best = SaveLoad::Load<int>(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID);
+    Check(best == 0 || std::as_const(SaveLoad::m_saveInfo_weaponList).Contains(best));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -61,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     SaveLoad::LoadDictionaryData();
     CheckDistinctNetworkIDs();
+    CheckBounded();
     const auto before = SaveLoad::m_saveInfo_weaponList;
     Check(SaveLoad::CalcWeaponNum() <= static_cast<int>(before.Size()));
     (void)SaveLoad::CalcWeaponNumExclude();

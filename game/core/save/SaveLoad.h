@@ -59,6 +59,8 @@ public:
     static const std::vector<WEAPON_STR_KEY> WEAPON_STR_ORDER;
     static constexpr std::string_view weaponStrBreakWord = "/@";
     static constexpr int LEVEL_LIMIT = 9999;
+    // More nights than any run lasts: each takes seconds of sleep at the least.
+    static constexpr float MAX_DAYS = 100000.0f;
     // The player name shown while none is saved (or the saved one is empty).
     static constexpr const char* DEFAULT_USER_NAME = "サバイバー";
 
@@ -189,8 +191,11 @@ public:
 
 private:
     // Gives every saved sword a network id of its own (older saves could hold duplicates).
-    static void RepairWeaponIDs();
-    static void RepairNetworkUniqIDs();
+    static bool RepairWeaponIDs();
+    static bool RepairNetworkUniqIDs();
+    // Bounds what was loaded to what the game writes and puts the bounded values back, the file as
+    // read kept aside first; _registryRepaired: the repairs above changed the registry.
+    static void BoundLoadedValues(bool _registryRepaired);
     // The registry must be read before any write, or a write would drop the saved swords.
     static void EnsureRegistryLoaded();
     static void SaveRegistry();

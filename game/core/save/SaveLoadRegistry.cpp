@@ -177,7 +177,7 @@ void SaveLoad::DeleteWeaponInfo(int _weaponID) {
 
 // Weapon ids start at 1 and every reader treats a lower one as "none", so a damaged file's sword
 // under such an id would be unreachable: it moves to a free id instead of being dropped.
-void SaveLoad::RepairWeaponIDs() {
+bool SaveLoad::RepairWeaponIDs() {
     std::vector<std::string> moved;
     engine::IntStringDict kept;
     for (const auto& [id, str] : Swords()) {
@@ -186,7 +186,7 @@ void SaveLoad::RepairWeaponIDs() {
         else
             moved.push_back(str);
     }
-    if (moved.empty()) return;
+    if (moved.empty()) return false;
     m_saveInfo_weaponList = std::move(kept);
     // The free id is found once: ids below 1 can be as many as the swords.
     int id = CalcNextWeaponID();
@@ -196,11 +196,12 @@ void SaveLoad::RepairWeaponIDs() {
         engine::Log::Warn("武器IDが不正なため付け直しました " + std::to_string(id));
         m_saveInfo_weaponList.Set(id, std::move(str));
     }
+    return true;
 }
 
 // One pass over the used ids: a design's next free id only ever moves up as ids are handed out, so
 // each design keeps a cursor instead of searching from its base again for every sword.
-void SaveLoad::RepairNetworkUniqIDs() {
+bool SaveLoad::RepairNetworkUniqIDs() {
     std::unordered_set<int> used;
     used.reserve(Swords().Size());
     std::vector<int> needNew;
@@ -225,6 +226,7 @@ void SaveLoad::RepairNetworkUniqIDs() {
                           " を付けました");
         *str = SetWeaponInfoField(*str, Key::NETWORK_SWORD_UNIQ_ID, std::to_string(netID));
     }
+    return !needNew.empty();
 }
 
 void SaveLoad::LoadDictionaryData() {
@@ -232,8 +234,9 @@ void SaveLoad::LoadDictionaryData() {
     m_saveInfo_killEnemyList = LoadDictionary<int, int>(SAVE_KEY::KILL_ENEMY_INFO_LIST);
     m_saveInfo_weaponList = LoadDictionary<int, std::string>(SAVE_KEY::WEAPON_INFO_LIST);
     m_saveInfo_enemyFind = LoadList<int>(SAVE_KEY::ENEMY_FIND_LIST);
-    RepairWeaponIDs();
-    RepairNetworkUniqIDs();
+    const bool movedIDs = RepairWeaponIDs();
+    const bool newNetIDs = RepairNetworkUniqIDs();
+    BoundLoadedValues(movedIDs || newNetIDs);
     m_saveInfo_weaponList_canShow.Clear();
     for (const auto& [id, str] : Swords())
         if (GetWeaponInfo(str, Key::IS_SHOW_LIST) == "1") m_saveInfo_weaponList_canShow.Set(id, str);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/save/SaveLoad.h"
 #include "tests/unit/core/SwordTestUtil.h"
@@ -40,6 +42,12 @@ void StoreRegistry(const std::vector<std::pair<int, std::string>>& _entries) {
     for (const auto& [id, str] : _entries)
         dic.Set(id, str);
     SaveLoad::SaveDictionary(SaveLoad::SAVE_KEY::WEAPON_INFO_LIST, dic);
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& _file) {
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string SwordStr(int _design, int _netID, bool _shown, const std::string& _name = "剣") {
@@ -297,6 +305,87 @@ TEST_F(WeaponInfoRegistry, RepairGivesEachSwordTheSmallestFreeIdOfItsDesign) {
     for (const auto& [weaponID, net] : expected)
         ASSERT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(weaponID)), net) << weaponID;
     EXPECT_EQ(SaveLoad::GetNetworkUniqID(SaveLoad::GetWeaponInfoStr(1203)), 17202) << "after 16's overflow";
+}
+
+// Values that parse but that the game never writes: each is bounded to what the game can produce,
+// said in one line, and the file it came from kept aside before the bounded value replaces it.
+TEST_F(WeaponInfoRegistry, ValuesThatCannotBeRightAreBoundedSaidAndTheirFileKept) {
+    using SK = SaveLoad::SAVE_KEY;
+    const std::string sword = SwordStr(16, 16000, true);
+    auto withField = [&sword](Key _key, const std::string& _value) {
+        return SaveLoad::SetWeaponInfoField(sword, _key, _value);
+    };
+    auto days = [] { return std::to_string(SaveLoad::Load<float>(SK::DAYS)); };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::function<std::string()> read;
+        std::string bounded;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a days record of -1", [] { SaveLoad::Save(SK::DAYS, -1.0f); }, days, std::to_string(0.0f),
+         "the days record"},
+        {"a days record of NaN", [] { SaveLoad::Save(SK::DAYS, std::nanf("")); }, days, std::to_string(0.0f),
+         "the days record"},
+        {"an endless days record", [] { SaveLoad::Save(SK::DAYS, INFINITY); }, days,
+         std::to_string(SaveLoad::MAX_DAYS), "the days record"},
+        {"a days record of 2^31-1", [] { SaveLoad::Save(SK::DAYS, 2147483647.0f); }, days,
+         std::to_string(SaveLoad::MAX_DAYS), "the days record"},
+        {"a kill below -1",
+         [] {
+             engine::IntIntDict kills;
+             kills.Set(2, -5);
+             kills.Set(3, -1);
+             SaveLoad::SaveDictionary(SK::KILL_ENEMY_INFO_LIST, kills);
+         },
+         [] { return std::to_string(*SaveLoad::m_saveInfo_killEnemyList.Find(2)); }, "-1", "kill list"},
+        {"a design past the catalogue",
+         [&] {
+             StoreRegistry({{1, withField(Key::RESOURCE_ID, "999")}});
+         },
+         [] { return SaveLoad::GetWeaponInfo(1, Key::RESOURCE_ID); }, "222", "design 999"},
+        {"a level past the limit",
+         [&] {
+             StoreRegistry({{1, withField(Key::LEVEL, "123456")}});
+         },
+         [] { return SaveLoad::GetWeaponInfo(1, Key::LEVEL); }, "9999", "level 123456"},
+        {"a negative potential",
+         [&] {
+             StoreRegistry({{1, withField(Key::POTENTIAL_STR, "攻撃力 -7 \n耐久力 7\n")}});
+         },
+         [] { return SaveLoad::GetWeaponInfo(1, Key::POTENTIAL_STR); }, "攻撃力 0 \n耐久力 7\n", "攻撃力 -7"},
+        {"a best sword that names no sword",
+         [&] {
+             StoreRegistry({{1, sword}});
+             SaveLoad::Save(SK::MY_BEST_WEAPON_ID, 42);
+         },
+         [] { return std::to_string(SaveLoad::Load<int>(SK::MY_BEST_WEAPON_ID)); }, "0", "best sword 42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSaveStore save;
+        c.write();
+        save.Reopen();
+        const std::string original = *ReadAll(save.File());
+        std::vector<std::string> lines;
+        engine::Log::SetSink([&lines](engine::Log::Level, std::string_view _line) {
+            if (_line.starts_with("save: ")) lines.emplace_back(_line);
+        });
+        SaveLoad::LoadDictionaryData();
+        EXPECT_EQ(c.read(), c.bounded);
+        ASSERT_EQ(lines.size(), 2u) << "the bounded value, and the kept file";
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_EQ(ReadAll(engine::AtomicFile::WithSuffix(save.File(), ".unread-1")), original);
+
+        // The bounded value stands in the file from now on.
+        lines.clear();
+        save.Reopen();
+        SaveLoad::LoadDictionaryData();
+        engine::Log::SetSink(nullptr);
+        EXPECT_EQ(c.read(), c.bounded);
+        EXPECT_TRUE(lines.empty()) << lines.front();
+    }
 }
 
 TEST_F(WeaponInfoRegistry, UnknownNetworkIdChangesNothing) {
