@@ -65,7 +65,12 @@ engine::GameObject* BuildNotice(engine::Transform* _parent, const std::string& _
     Node root = Panel(_parent, _name, _w, _h, _color);
     root.Raycast(false);
     auto* popup = root.Add<Popup>().Get<Popup>();
-    popup->m_text = Label(root, "Text", _w - 30.0f, _h - 10.0f, 0.0f, 0.0f, _size);
+    engine::ui::Text* text = Label(root, "Text", _w - 30.0f, _h - 10.0f, 0.0f, 0.0f, _size);
+    // A long notice (a file's path, say) shrinks to fit rather than being cut.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 16;
+    text->resizeTextMaxSize = _size;
+    popup->m_text = text;
     return root;
 }
 

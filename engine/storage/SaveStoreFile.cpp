@@ -103,7 +103,7 @@ void SaveStore::Load() {
     m_fileKnownGood = false;
     m_writeBlock = m_lockBlock;
     m_writeBlockKind = m_lockBlock.empty() ? WriteBlock::None : WriteBlock::InUse;
-    m_blockedFile.clear();
+    m_blockedFile = m_lockBlock.empty() ? fs::path() : m_file.parent_path();
     m_loadedFrom.clear();
     m_wroteSinceLoad = false;
     m_unread.clear();

@@ -78,6 +78,10 @@ public:
     static constexpr const char* TEXT_EVENING = "夜になりそうだ。家に帰ろう";
     static constexpr const char* TEXT_NIGHT = "夜になると、ずっと疲れ状態になります";
     static constexpr const char* TEXT_WAKE_UP = "ここは…どこ…？";
+    // The notice that this session saves nothing: mid-screen over the loading overlay, closed before
+    // the first tutorial opens there.
+    static constexpr int SAVE_NOTICE_SLOT = 6;
+    static constexpr float SAVE_NOTICE_TIME = 4.5f;
     static constexpr const char* TUTORIAL_HP = "Prefab/UI/Tutorial_HP";
     static constexpr const char* TUTORIAL_GO_HOME = "Prefab/UI/Tutorial_go_home";
     static constexpr const char* TEST_TABLE = "table/test_table";

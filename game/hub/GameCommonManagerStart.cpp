@@ -151,6 +151,9 @@ engine::Routine GameCommonManager::StartGameCol() {
     if (group) group->alpha = 1.0f;
     if (m_loadingImage) m_loadingImage->SetActive(true);
     if (group) engine::DOFade(group, 1.0f, 0.2f);
+    // Over the loading overlay, gone before the first tutorial.
+    if (const auto notice = SaveLoad::SaveTroubleNotice())
+        GameUtility::ShowPopupNoneBtnAtConstPos(SAVE_NOTICE_SLOT, *notice, SAVE_NOTICE_TIME, 0.0f, 2);
     co_await engine::Wait(0.2f);
 
     // 2. The run's values.

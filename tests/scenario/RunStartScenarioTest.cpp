@@ -2,13 +2,18 @@
 // the wake-up, the starter items and the first tutorial.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "MainSceneRun.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/EnemyManager.h"
+#include "game/core/save/SaveLoad.h"
+#include "game/core/ui/ConstPosManager.h"
 #include "game/core/util/ResourceManager.h"
 #include "game/items/ItemPopManager.h"
 #include "game/screens/ButtonManager.h"
@@ -161,6 +166,55 @@ TEST(RunStartScenario, WalletWithoutCatsReleasesNone) {
     run.hub->StartGame();
     ASSERT_TRUE(run.RunToStep(13));
     EXPECT_TRUE(run.hub->m_enemyManager->m_noneEnemyAnimlList.empty());
+}
+
+// A session that saves nothing says so on screen at the run's start, mid-screen over the loading
+// overlay, and is gone before the first tutorial opens there. An oversized file is named and left.
+TEST(RunStartScenario, ASessionThatSavesNothingSaysSoAtTheRunStart) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool tooLarge;
+    };
+    for (const Case& c : {Case{"a save too large to read", true}, Case{"a second instance", false}}) {
+        SCOPED_TRACE(c.name);
+        MainSceneRun run;
+        GameCommonManager* hub = run.hub;
+        run.host.Step(2);
+        std::unique_ptr<engine::SaveStore> first;
+        if (c.tooLarge) {
+            // Sparse: its size is all that matters.
+            std::ofstream(run.save.File()).close();
+            fs::resize_file(run.save.File(), 200u << 20);
+            run.save.Reopen();
+        } else {
+            first = std::make_unique<engine::SaveStore>(run.save.File());
+            ASSERT_TRUE(first->LockFolder());
+            run.save.Reopen();
+            EXPECT_FALSE(run.save.Store().LockFolder());
+        }
+        hub->StartGame();
+        run.host.Step();
+        Popup* notice = run.PopupAt("Canvas/GeneralPopup_noBtn_big");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(ConstPosManager::Instance()->m_usingList()[GameCommonManager::SAVE_NOTICE_SLOT].Get(),
+                  notice->gameObject());
+        const std::string& text = notice->m_text->text;
+        if (c.tooLarge) {
+            EXPECT_NE(text.find("大きすぎて"), std::string::npos) << text;
+            EXPECT_NE(text.find(run.save.File().string()), std::string::npos) << "where it is: " << text;
+            EXPECT_NE(text.find("を別のフォルダへ移してから"), std::string::npos) << "what to do: " << text;
+        } else {
+            EXPECT_EQ(text, SaveLoad::TEXT_SAVE_IN_USE);
+        }
+        ASSERT_TRUE(run.RunToStep(13));
+        EXPECT_FALSE(run.PopupAt("Canvas/GeneralPopup_noBtn_big")) << "gone before the tutorial";
+
+        SaveLoad::Save(SaveLoad::SAVE_KEY::HIGH_SCORE, 10);
+        if (c.tooLarge) {
+            EXPECT_EQ(fs::file_size(run.save.File()), 200u << 20) << "the file is never discarded";
+        }
+    }
 }
 
 TEST(RunStartScenario, BackToTitleDuringTheRunStartStopsIt) {

@@ -64,6 +64,18 @@ public:
     // The player name shown while none is saved (or the saved one is empty).
     static constexpr const char* DEFAULT_USER_NAME = "サバイバー";
 
+    // Said at a run's start while this session saves nothing.
+    static constexpr const char* TEXT_SAVE_IN_USE =
+        "ゲームがもう1つ起動しています。\nこちらでは記録が保存されません";
+    static constexpr const char* TEXT_SAVE_TOO_LARGE_HEAD =
+        "セーブデータが大きすぎて読み込めません。\n記録は保存されません。";
+    static constexpr const char* TEXT_SAVE_TOO_LARGE_TAIL =
+        "を別のフォルダへ移してから\nゲームを起動し直してください";
+    static constexpr const char* TEXT_SAVE_UNREADABLE_HEAD =
+        "セーブデータを読み込めません。\n記録は保存されません。";
+    static constexpr const char* TEXT_SAVE_UNREADABLE_TAIL =
+        "を読み書きできるか確かめてから\nゲームを起動し直してください";
+
     // ---- Save store -------------------------------------------------------------------------
     // Tests point this at a store of their own; null means the game's main store.
     static void SetStore(engine::SaveStore* _store);
@@ -72,6 +84,9 @@ public:
     static bool HasKey(SAVE_KEY _key) { return Store().HasKey(GetTag(_key)); }
     // The keys one event saves inside this scope land in one write, whole or not at all.
     [[nodiscard]] static engine::SaveStore::Batch SaveBatch() { return engine::SaveStore::Batch(Store()); }
+    // Why this session saves nothing, for the player (where the file is and what to do when the file
+    // is at fault); nullopt while saving works.
+    static std::optional<std::string> SaveTroubleNotice();
 
     template <class T> static void Save(SAVE_KEY _key, const T& _value) {
         static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||

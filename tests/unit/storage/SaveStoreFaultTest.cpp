@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -119,6 +121,57 @@ TEST_F(SaveStoreFaultTest, PassingErrorsAreNotDamageAndStopWritingForTheSession)
             EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         EXPECT_EQ(LinesWith("this session saves nothing"), 1u);
     }
+}
+
+// Why a session writes nothing is told apart, with the file at fault, so the player can be told too;
+// the file itself is left as it is.
+TEST_F(SaveStoreFaultTest, WhyWritingIsOffIsToldApart) {
+    using Block = SaveStore::WriteBlock;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        Block kind;
+        fs::path blocked;
+    };
+    std::unique_ptr<SaveStore> holder;
+    const Case cases[] = {
+        {"a file larger than any save",
+         [&] {
+             WriteFile(File(), "");
+             fs::resize_file(File(), 200u << 20);
+         },
+         Block::TooLarge, File()},
+        {"a folder in its place", [&] { fs::create_directory(File()); }, Block::Unreadable, File()},
+        {"another instance",
+         [&] {
+             holder = std::make_unique<SaveStore>(File());
+             holder->LockFolder();
+         },
+         Block::InUse, m_folder.Path()},
+        {"nothing wrong", [] {}, Block::None, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        holder.reset();
+        c.make();
+        SaveStore store(File());
+        store.LockFolder();
+        store.Load();
+        store.Set("days", 1);
+        EXPECT_EQ(store.WriteBlockKind(), c.kind);
+        EXPECT_EQ(store.BlockedFile(), c.blocked);
+        EXPECT_EQ(store.IsWritable(), c.kind == Block::None);
+    }
+    fs::remove_all(m_folder.Path());
+    fs::create_directories(m_folder.Path());
+    WriteFile(File(), "");
+    fs::resize_file(File(), 200u << 20);
+    SaveStore store(File());
+    store.Load();
+    store.Set("days", 1);
+    EXPECT_EQ(fs::file_size(File()), 200u << 20) << "left as it is";
 }
 
 TEST_F(SaveStoreFaultTest, FifoAsTheSaveShowsTheBackupWithoutBlocking) {
