@@ -95,6 +95,8 @@ KeyCode InputScript::KeyFromName(std::string_view n) {
 
 bool InputScript::Parse(std::string_view text, std::string& error) {
     std::vector<ScriptCommand> parsed;
+    // A command a line, drags aside: the vector grows while a drag spells itself out only.
+    parsed.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int lineNo = 0;
     while (!text.empty()) {
         const size_t nl = text.find('\n');
