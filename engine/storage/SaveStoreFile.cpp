@@ -136,14 +136,17 @@ bool SaveStore::KeepUnreadAside() {
         return false;
     }
     // One copy per content: a start that reads the same unread values again (under a key the game
-    // never rewrites, say) finds them kept already. The newest copies are the likely ones.
-    constexpr size_t kCopiesCompared = 16;
+    // never rewrites, say) finds them kept already. The newest copies are the likely ones; a few of
+    // them, and no more bytes than a save may hold, are compared, so a start never waits long here.
+    constexpr size_t kCopiesCompared = 8;
+    size_t budget = AtomicFile::kMaxReadBytes;
     const std::optional<std::string> values = ValuesText(bytes, m_unread);
     const std::vector<fs::path> copies = AtomicFile::Copies(source, "unread");
     for (size_t i = 0; values && i < copies.size() && i < kCopiesCompared; ++i) {
         std::string copyBytes;
         std::string copyError;
-        if (AtomicFile::Read(copies[i], copyBytes, copyError) != AtomicFile::ReadStatus::Ok) continue;
+        if (AtomicFile::Read(copies[i], copyBytes, copyError, budget) != AtomicFile::ReadStatus::Ok) break;
+        budget -= copyBytes.size();
         if (ValuesText(copyBytes, m_unread) != values) continue;
         Log::PlatformWarn("save: " + source.string() +
                           " holds values the game could not read; already kept in " + copies[i].string());
