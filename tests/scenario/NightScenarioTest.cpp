@@ -49,16 +49,20 @@ bool SleepThroughTheNight(MainSceneRun& _run) {
     return _run.host.RunUntil([&] { return !screen->IsRunning(); }, 400);
 }
 
-// Taps the day's message until the talk has run out and the screen has closed, as a player does.
-bool TapThroughTheTalk(MainSceneRun& _run) {
-    NextDayInfoLayer* screen = _run.hub->m_nextDayInfoLayer.Get();
-    for (int i = 0; i < 60 && !screen->gameObject()->activeSelf(); ++i)
-        _run.host.Step();
-    for (int i = 0; i < 60 && screen->IsRunning(); ++i) {
-        if (!_run.host.Tap("Canvas/NextDayInfoLayer/MainText")) return false;
-        _run.host.Step(3);
+const std::string kButtons = "Canvas/GameUI/Buttons/";
+const std::string kSleep = kButtons + "SleepButton";
+const std::string kExit = kButtons + "ExitButton";
+const std::string kSkip = "Canvas/NextDayInfoLayer/SkipButton";
+
+// Into the house with its first-time tutorial answered, so the house buttons take taps.
+bool IntoTheHouse(MainSceneRun& _run) {
+    if (!WalkHome(_run)) return false;
+    if (_run.host.Find("Canvas/Tutorial_home/OK")) {
+        _run.host.StepSeconds(0.5f);
+        if (!_run.host.Tap("Canvas/Tutorial_home/OK")) return false;
     }
-    return !screen->IsRunning();
+    _run.host.StepSeconds(0.5f);
+    return true;
 }
 
 TEST(NightScenario, GatherCraftHoldSleepAndWakeOnDayTwo) {
@@ -219,21 +223,22 @@ TEST(NightScenario, OneNightRunsAtATimeThroughItsWholeLength) {
     GameCommonManager* hub = run.hub;
     run.host.Step(2);
     ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    ASSERT_TRUE(WalkHome(run));
+    ASSERT_TRUE(IntoTheHouse(run));
     NextDayInfoLayer* screen = hub->m_nextDayInfoLayer.Get();
-    hub->m_homeManager->m_canSleep = true;
-    hub->m_buttonManager->OnClick_sleep();
+    hub->m_homeManager->m_canSleep = true; // as eating does
+    ASSERT_TRUE(run.host.Tap(kSleep));
     ASSERT_TRUE(run.host.RunUntil([&] { return !screen->m_isShowLayer && !screen->m_isChangeDay; }, 400));
     ASSERT_EQ(hub->m_passDay, 2);
     EXPECT_TRUE(screen->IsRunning()) << "the talk is still on the screen";
 
-    hub->m_homeManager->m_canSleep = true; // as a ration eaten behind the screen allows
+    // The sleep button's handler itself: the button lies under the night's screen by now.
+    hub->m_homeManager->m_canSleep = true;
     hub->m_buttonManager->OnClick_sleep();
     // Long enough for a second night's day change; the button's own black fade is over by then too.
     run.host.StepSeconds(3.5f);
     EXPECT_EQ(hub->m_passDay, 2) << "no second day is built over the first";
 
-    ASSERT_TRUE(TapThroughTheTalk(run));
+    ASSERT_TRUE(run.host.Tap(kSkip));
     ASSERT_TRUE(run.host.RunUntil([&] { return !hub->IsGamePause(); }, 200));
     EXPECT_EQ(hub->m_passDay, 2);
     EXPECT_EQ(hub->m_text_age->text, "2");
@@ -252,18 +257,22 @@ TEST(NightScenario, TheBackKeyInAPausedNightLeavesItsWayOut) {
     const Case cases[] = {
         {"the second the next-day screen refuses to close",
          [](MainSceneRun& _run) {
-             _run.hub->m_homeManager->m_canSleep = true;
-             _run.hub->m_buttonManager->OnClick_sleep();
+             _run.hub->m_homeManager->m_canSleep = true; // as eating does
+             EXPECT_TRUE(_run.host.Tap(kSleep));
              _run.host.StepSeconds(2.7f);
-             return _run.hub->m_nextDayInfoLayer->m_textScript->m_cannotEndFlg();
+             // The skip refused: the talk is locked for this second.
+             EXPECT_TRUE(_run.host.Tap(kSkip));
+             _run.host.Step();
+             return _run.hub->m_nextDayInfoLayer->m_textScript->m_cannotEndFlg() &&
+                    _run.hub->m_nextDayInfoLayer->IsRunning();
          },
          [](MainSceneRun& _run) {
              _run.host.StepSeconds(1.0f);
-             EXPECT_TRUE(TapThroughTheTalk(_run));
+             EXPECT_TRUE(_run.host.Tap(kSkip));
          }},
         {"the walk out of the house",
          [](MainSceneRun& _run) {
-             _run.hub->m_buttonManager->OnClick_exitHome();
+             EXPECT_TRUE(_run.host.Tap(kExit));
              _run.host.Step(2);
              return !_run.hub->m_homeManager->m_isInHouse && _run.hub->IsGamePause();
          },
@@ -275,7 +284,7 @@ TEST(NightScenario, TheBackKeyInAPausedNightLeavesItsWayOut) {
         GameCommonManager* hub = run.hub;
         run.host.Step(2);
         ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-        ASSERT_TRUE(WalkHome(run));
+        ASSERT_TRUE(IntoTheHouse(run));
         ASSERT_TRUE(c.into(run));
         run.host.PressKey(engine::KeyCode::Escape);
         run.host.Step();
