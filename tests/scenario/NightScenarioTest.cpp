@@ -56,11 +56,7 @@ const std::string kSkip = "Canvas/NextDayInfoLayer/SkipButton";
 
 // Into the house with its first-time tutorial answered, so the house buttons take taps.
 bool IntoTheHouse(MainSceneRun& _run) {
-    if (!WalkHome(_run)) return false;
-    if (_run.host.Find("Canvas/Tutorial_home/OK")) {
-        _run.host.StepSeconds(0.5f);
-        if (!_run.host.Tap("Canvas/Tutorial_home/OK")) return false;
-    }
+    if (!WalkHome(_run) || !_run.AnswerIfOpen("Canvas/Tutorial_home")) return false;
     _run.host.StepSeconds(0.5f);
     return true;
 }
