@@ -6,6 +6,7 @@
 #include "app/desktop/MaterialBoardScene.h"
 #include "app/desktop/ShopScene.h"
 #include "app/desktop/SlowLoadScene.h"
+#include "app/desktop/SwordScreensScene.h"
 #include "app/desktop/TextChurnScene.h"
 
 namespace {
@@ -15,6 +16,7 @@ const bool s_registered = [] {
     app::RegisterItemScreenScenes();
     app::RegisterMaterialBoardScene();
     app::RegisterSlowLoadScene();
+    app::RegisterSwordScreensScenes();
     app::RegisterTextChurnScene();
     app::RegisterShopScene();
     return true;

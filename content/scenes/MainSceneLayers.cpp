@@ -4,6 +4,7 @@
 #include "content/ui/ItemScreens.h"
 #include "content/ui/NightScreens.h"
 #include "content/ui/ShopLayout.h"
+#include "content/ui/SwordScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
@@ -88,6 +89,7 @@ void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {
     // Both open over the dimming background the sleep and recipe buttons switch on.
     BuildNextDayInfoLayer(canvas);
     BuildItemRecipeLayer(canvas);
+    BuildWordCreateLayer(canvas);
     FullScreen(canvas, "AlertRedImage", glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)).Raycast(false);
 
     Node loading = Node(canvas, "LoadingImage")

@@ -19,6 +19,7 @@
 #include "game/items/HighAndLowLayer.h"
 #include "game/items/ItemLayer.h"
 #include "game/items/MushroomManager.h"
+#include "game/items/WordCreateLayer.h"
 #include "game/screens/ButtonManager.h"
 #include "game/world/EndingLayer.h"
 #include "game/world/IslandManager.h"
@@ -50,6 +51,7 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     hub->m_itemLayer = Comp<ItemLayer>(s, "Canvas/ItemLayer");
     hub->m_craftLayer = Comp<CraftLayer>(s, "Canvas/CraftLayer");
     hub->m_highAndLowLayer = Comp<HighAndLowLayer>(s, "Canvas/HighAndLowLayer");
+    hub->m_wordCreateLayer = Comp<WordCreateLayer>(s, "Canvas/WordCreateLayer");
     hub->m_buttonManager = Comp<ButtonManager>(s, ui + "Buttons");
     hub->m_AlertRedImage = Obj(s, "Canvas/AlertRedImage");
     hub->m_buttonsParent = Obj(s, ui + "Buttons");

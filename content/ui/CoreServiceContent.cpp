@@ -4,6 +4,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/ui/ItemScreens.h"
 #include "content/ui/PopupTemplates.h"
+#include "content/ui/SwordScreens.h"
 #include "content/ui/TextTables.h"
 #include "content/ui/WidgetTemplates.h"
 
@@ -15,6 +16,7 @@ void RegisterCoreServiceContent() {
     RegisterItemCardTemplates();
     RegisterCraftResultTemplates();
     RegisterButtonPanelTemplates();
+    RegisterSwordScreenTemplates();
     RegisterEffectTemplates();
     RegisterSoundClips();
     RegisterTextTables();

@@ -204,8 +204,8 @@ public:
     engine::Ref<engine::ui::Text> m_UIText;
     engine::Ref<engine::ui::Text> m_UIText2;
     engine::Ref<HighAndLowLayer> m_highAndLowLayer;
-    // Held for screens that are not built yet; not required by the wiring check until they are.
     engine::Ref<WordCreateLayer> m_wordCreateLayer;
+    // Held for screens that are not built yet; not required by the wiring check until they are.
     engine::Ref<Popup> m_agreementPopup;
     engine::Ref<Popup> m_agreementPopup2;
 

@@ -49,6 +49,7 @@ std::vector<std::string> GameCommonManager::MissingReferences() const {
     need(bool(m_itemLayer), "m_itemLayer");
     need(bool(m_craftLayer), "m_craftLayer");
     need(bool(m_highAndLowLayer), "m_highAndLowLayer");
+    need(bool(m_wordCreateLayer), "m_wordCreateLayer");
     need(bool(m_buttonManager), "m_buttonManager");
     need(bool(m_AlertRedImage), "m_AlertRedImage");
     need(bool(m_buttonsParent), "m_buttonsParent");

@@ -5,6 +5,7 @@
 #include "engine/settings/Settings.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/ItemManager.h"
+#include "game/items/WordCreateLayer.h"
 
 namespace {
 void NotYet(const char* _what) {
@@ -45,6 +46,13 @@ void HubLinks::AlphaObject(engine::GameObject* _obj) {
         hub->AlphaObject(_obj);
     else
         NotYet("AlphaObject");
+}
+void HubLinks::OpenWordCreateLayer(ItemUIInfo* _card) {
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    if (hub && hub->m_wordCreateLayer)
+        hub->m_wordCreateLayer->OpenCreateWordLayer(_card);
+    else
+        NotYet("OpenWordCreateLayer");
 }
 void HubLinks::Resume() {
     if (GameCommonManager* hub = GameCommonManager::GetInstance())

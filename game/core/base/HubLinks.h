@@ -7,6 +7,7 @@
 #include "game/core/base/HubEnums.h"
 
 class Item;
+class ItemUIInfo;
 
 class HubLinks {
 public:
@@ -22,6 +23,8 @@ public:
     static const Item* PlayerEquipItem();
     // Occluder fading: the see-through trigger's request.
     static void AlphaObject(engine::GameObject* _obj);
+    // The legend word game for the sword on that card.
+    static void OpenWordCreateLayer(ItemUIInfo* _card);
 
     // Actions of the quit and back-to-title questions.
     static void Resume();

@@ -48,14 +48,13 @@ void ItemUIInfo::OnClick_destroy() {
     GameUtility::Shun(gameObject(), 0.2f, 0.0f, false);
 }
 
-void ItemUIInfo::OpenWordCreateLayer(ItemUIInfo* /*_card*/) {
+void ItemUIInfo::OpenWordCreateLayer(ItemUIInfo* _card) {
     if (AudioManager* audio = AudioManager::Instance()) {
         engine::Transform* canvas = HubLinks::MainCanvas();
         audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), AudioManager::ID_SE::MENU_OK, 1.0f,
                       0.5f);
     }
-    // The word game takes the card once it exists; until then the legend control still goes away.
-    engine::Log::Info("WordCreateLayer.OpenCreateWordLayer: not built yet");
+    HubLinks::OpenWordCreateLayer(_card);
     if (!m_objects.empty() && m_objects[0]) GameUtility::Shun(m_objects[0].Get(), 0.2f, 0.0f, true);
 }
 
