@@ -1,11 +1,16 @@
 #include "app/desktop/SwordScreensScene.h"
 
+#include <array>
+
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/characters/CharaBase.h"
 #include "game/core/base/HubLinks.h"
+#include "game/core/records/Item.h"
+#include "game/core/save/SaveLoad.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/WordCreateLayer.h"
 #include "game/items/WordObj.h"
@@ -37,6 +42,14 @@ protected:
             return;
         case 2:
             if (engine::Time::time - m_at < 0.5f) return;
+            if (m_show == Show::LIST) {
+                // After the run start's first notice, which a game over takes away.
+                if (engine::Time::time - m_at < 4.0f) return;
+                SaveSwords();
+                hub->GetPlayer()->m_isDeath = true;
+                m_step = 10;
+                return;
+            }
             hub->Pause();
             HubLinks::OpenWordCreateLayer(nullptr);
             m_step = 3;
@@ -50,6 +63,11 @@ protected:
             if (engine::Time::time - m_at < 0.5f) return;
             PlaceWords(*hub->m_wordCreateLayer);
             m_step = 5;
+            return;
+        case 10:
+            // The game over finds more swords than tablets and asks; its OK opens the list.
+            if (!Press("Canvas/GeneralPopup_oneBtn/OK")) return;
+            m_step = 11;
             return;
         default:
             return;
@@ -75,6 +93,43 @@ private:
             tile->transform()->SetLocalPosition(
                 _game.m_setPos[static_cast<size_t>(slot)]->transform()->localPosition());
             _game.OnRelease_WordObj();
+        }
+    }
+
+    // Eight swords for five tablets, one of them with a legend.
+    static void SaveSwords() {
+        struct Saved {
+            int design;
+            const char* name;
+            std::array<int, Item::POTENTIAL_NUM> potentials;
+            const char* legend = "";
+        };
+        const Saved swords[] = {
+            {.design = 12,
+             .name = "ほしのつるぎ",
+             .potentials = {9, 4, 2, 12, 3},
+             .legend = "黄金の 剣 であった"},
+            {.design = 16, .name = "名もなき剣", .potentials = {3, 3, 3, 8, 3}},
+            {.design = 40, .name = "あかつき", .potentials = {12, 1, 0, 10, 5}},
+            {.design = 77, .name = "みずのは", .potentials = {2, 8, 6, 9, 1}},
+            {.design = 103, .name = "くろがね丸", .potentials = {14, 2, 2, 15, 7}},
+            {.design = 150, .name = "そよかぜ", .potentials = {4, 9, 3, 7, 2}},
+            {.design = 188, .name = "いかずち", .potentials = {10, 6, 1, 11, 4}},
+            {.design = 222, .name = "さくらの刃", .potentials = {6, 5, 8, 9, 6}},
+        };
+        uint32_t uniq = 9000;
+        for (const Saved& saved : swords) {
+            Item sword;
+            sword.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
+            sword.m_holyResID = saved.design;
+            sword.m_name = saved.name;
+            sword.m_level = 3;
+            sword.m_itemUniqID = uniq++;
+            sword.m_swordExplainText = saved.legend;
+            for (int i = 0; i < Item::POTENTIAL_NUM; ++i)
+                sword.SetPotential(Item::POTENTIAL_KEYS[static_cast<size_t>(i)],
+                                   saved.potentials[static_cast<size_t>(i)]);
+            SaveLoad::SaveWeaponInfo(sword, 1, "");
         }
     }
 

@@ -61,6 +61,15 @@ void BuildGameOverLayer(const Node& _canvas) {
                         if (ref) ref->OnClick_home();
                     });
     Node(home, "Text").Stretch().Text("HOME", 36, glm::vec4(0, 0, 0, 1)).Raycast(false);
+    Node swords = Node(layer, "SwordListButton")
+                      .Anchor({0.5f, 0.25f})
+                      .Size(560, 90)
+                      .Pos(0, 130)
+                      .Image(glm::vec4(0.55f, 0.56f, 0.6f, 1.0f))
+                      .Button([ref] {
+                          if (ref) ref->OnClick_weaponList();
+                      });
+    Node(swords, "Text").Stretch().Text("聖剣リスト", 36, glm::vec4(0.1f, 0.1f, 0.12f, 1)).Raycast(false);
 }
 
 Node FullScreen(const Node& _canvas, const char* _name, const glm::vec4& _color) {
@@ -80,6 +89,7 @@ void BuildScreenLayers(engine::Scene& _scene, engine::GameObject* _canvasObj) {
     BuildEndingLayer(canvas);
     OpeningScene* opening = BuildTitleLayer(canvas);
     BuildGameOverLayer(canvas);
+    BuildWeaponListLayer(canvas);
     BuildShopLayer(canvas, *opening, *_scene.FindObjectOfType<PurchaseManager>());
 }
 
