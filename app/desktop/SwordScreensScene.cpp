@@ -12,8 +12,11 @@
 #include "game/core/records/Item.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/SwordStone.h"
 #include "game/items/WordCreateLayer.h"
 #include "game/items/WordObj.h"
+#include "game/world/Island.h"
+#include "game/world/IslandManager.h"
 
 namespace app {
 
@@ -48,6 +51,11 @@ protected:
                 SaveSwords();
                 hub->GetPlayer()->m_isDeath = true;
                 m_step = 10;
+                return;
+            }
+            if (m_show == Show::PEDESTAL) {
+                if (!PlantOnPedestal(*hub)) return;
+                m_step = 20;
                 return;
             }
             hub->Pause();
@@ -131,6 +139,26 @@ private:
                                    saved.potentials[static_cast<size_t>(i)]);
             SaveLoad::SaveWeaponInfo(sword, 1, "");
         }
+    }
+
+    // A saved sword standing in the first item island's pedestal, the player beside it.
+    static bool PlantOnPedestal(GameCommonManager& _hub) {
+        for (const auto& ref : _hub.m_islandManager->m_createIslandList) {
+            SwordStone* stone = ref ? ref->m_swordStone.Get() : nullptr;
+            if (!stone) continue;
+            Item sword;
+            sword.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
+            sword.m_holyResID = 12;
+            sword.m_name = "ほしのつるぎ";
+            sword.m_level = 3;
+            sword.m_swordExplainText = "黄金の 剣 であった 勇者 の 宇宙";
+            for (const auto& [key, value] : {std::pair{"power", 9}, {"attackSpeed", 4}, {"strong", 12}})
+                sword.SetPotential(key, value);
+            stone->SetSword(sword);
+            _hub.Player->transform()->SetPosition(stone->m_defaultSwordPos() + glm::vec3(2.6f, -1.0f, -0.6f));
+            return true;
+        }
+        return false;
     }
 
     int m_step = 0;

@@ -3,6 +3,8 @@
 // buttons and the make-meat poll are in ButtonManagerButtons.cpp.
 #include "game/screens/ButtonManager.h"
 
+#include <optional>
+
 #include "engine/app/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -130,8 +132,7 @@ void ButtonManager::OnClickCloseItemLayer() {
     islands->UpdateHolySwordInfoUI();
     if (islands->m_isHolyCraftMode) {
         Island* island = PlayerIsland(hub);
-        if (island && island->m_swordStone)
-            engine::Log::Info("SwordStone.PorottoSword はまだないので、剣は手に持ったままです");
+        if (island && island->m_swordStone) island->m_swordStone->PorottoSword(false, true);
     }
     islands->m_isHolyCraftMode = false;
 }
@@ -260,10 +261,13 @@ void ButtonManager::SwordSetAndOpenWeaponMenu() {
     Island* island = PlayerIsland(hub);
     SwordStone* stone = island ? island->m_swordStone.Get() : nullptr;
     const Item* equip = hub->m_itemManager->GetPlayerEquipItem();
-    if (stone && equip && equip->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) stone->SetSword(*equip);
-    // The pedestal's own strengthening screen comes with the pedestals; until then the item and
-    // craft screens open here, in holy-craft mode.
-    engine::Log::Info("SwordStone.SetSwordAndShowItemLayer はまだないので、アイテム画面を開きます");
+    std::optional<Item> holy;
+    if (equip && equip->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) holy = *equip;
+    if (stone) {
+        stone->SetSwordAndShowItemLayer(std::move(holy));
+        return;
+    }
+    // Near a pedestal is asked before planting, so only a pedestal gone meanwhile lands here.
     hub->OpenItemLayer();
     hub->OpenCraftLayer();
 }
