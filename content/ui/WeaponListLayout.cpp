@@ -24,6 +24,7 @@
 #include "game/items/ItemManager.h"
 #include "game/items/WeaponListLayer.h"
 #include "game/screens/GameOverScene.h"
+#include "game/screens/PurchaseManager.h"
 
 namespace content {
 
@@ -183,7 +184,10 @@ void BuildTablets(const Node& _panel, WeaponListLayer& _list) {
 
 void BuildFooter(const Node& _panel, WeaponListLayer& _list) {
     // Pressing it plays the rewarded video that earns one tablet.
-    Node video = LabelButton(_panel, "VideoButton", "動画で石板+1", 28, sc::kVideo, sc::kWhite, [] {});
+    Node video = LabelButton(_panel, "VideoButton", "動画で石板+1", 28, sc::kVideo, sc::kWhite, [] {
+        GameCommonManager* hub = GameCommonManager::GetInstance();
+        if (PurchaseManager* wallet = hub ? hub->m_purchaseManger.Get() : nullptr) wallet->OnClick_video();
+    });
     video.Anchor({0, 0}).Pivot(0, 0).Pos(16, 14).Size(250, 78).Active(false);
     _list.m_videoButton = video.go();
     Node hint(_panel, "VideoRecommend");

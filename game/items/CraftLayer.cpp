@@ -203,7 +203,9 @@ std::vector<int> CraftLayer::GetCheckedTogleIdx() const {
 
 void CraftLayer::ShowItemDetail(const Item& _item) {
     if (_item.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
-        m_explainText->text = _item.m_swordExplainText;
+        // A legend may come from the save file: shown as written, never read as tags.
+        m_explainText->text = m_explainText->richText ? engine::ui::EscapeRichText(_item.m_swordExplainText)
+                                                      : _item.m_swordExplainText;
         return;
     }
     engine::Log::Info("詳細表示" + _item.m_explainText);

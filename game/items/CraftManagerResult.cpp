@@ -156,7 +156,8 @@ engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
 
     if (isHoly)
         if (Item* sword = CardItem()) {
-            if (cardRef && cardRef->m_itemNameText) sword->m_name = cardRef->m_itemNameText->text;
+            // As shown: a rich-text label holds the name escaped.
+            if (cardRef && cardRef->m_itemNameText) sword->m_name = cardRef->m_itemNameText->ShownText();
             SaveLoad::SaveWeaponInfo(*sword, 1, "");
         }
     if (cardRef) {
@@ -292,6 +293,10 @@ engine::Routine CraftManager::WaitSettedExplainText() {
             const std::string legend = words->compTextSb;
             if (Item* sword = CardItem()) {
                 sword->m_swordExplainText = legend;
+                // A name given on the card goes into the registry with the legend, not only at OK.
+                ItemUIInfo* card = words->TargetCard();
+                if (card && card->m_itemNameText && sword->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001)
+                    sword->m_name = card->m_itemNameText->ShownText();
                 if (ItemManager* items = hub->m_itemManager.Get())
                     if (Item* carried = items->SearchHaveItem(sword->m_itemUniqID))
                         carried->m_swordExplainText = legend;
@@ -344,7 +349,7 @@ engine::Routine CraftManager::StartExplainStoneBord(std::string _explain) {
         if (!card || !text) co_return;
         shown += first + second;
         AudioManager::PlayScreenSE(AudioManager::ID_SE::KANKAN_SEKIBAN);
-        text->text = shown;
+        text->text = text->richText ? engine::ui::EscapeRichText(shown) : shown;
         GameUtility::Boyon(text->gameObject(), 0.15f, 1.1f, 1.0f, 0.0f, 1.0f);
         co_await engine::Wait(0.4f);
     }

@@ -41,9 +41,7 @@ void Glow(engine::GameObject* _node, float _scale) {
 int WeaponListLayer::GetStoneCapacity() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     const PurchaseManager* wallet = hub ? hub->m_purchaseManger.Get() : nullptr;
-    const PurchaseManager::PurchaseInfo* info = wallet ? wallet->GetPurchaseInfo() : nullptr;
-    const int bought =
-        info ? std::max(info->openStoneNum_purchase, 0) + std::max(info->openStoneNum_video, 0) : 0;
+    const int bought = wallet && wallet->IsGettedPurchaseInfo() ? std::max(wallet->GetStoneNumSum(), 0) : 0;
     return NUM_DEFAULT_STONE_NUM + bought;
 }
 

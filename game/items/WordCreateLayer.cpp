@@ -65,7 +65,7 @@ void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
             GameUtility::Boyon(self->gameObject(), 0.2f, 1.2f, 1.0f, 0.0f, 1.0f);
             self->m_targetCard = card;
             self->ShowWordObj();
-            // XCONNECT if (CraftManager* craft = Craft()) craft->m_nowPopupItemUIInfo = card;
+            if (CraftManager* craft = Craft()) craft->m_nowPopupItemUIInfo = card;
         },
         [self, card] {
             if (!self) return;

@@ -13,6 +13,8 @@
 #include "game/core/save/SaveLoad.h"
 #include "game/core/util/GameUtility.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/WeaponListLayer.h"
+#include "game/screens/GameOverScene.h"
 #include "game/screens/Network.h"
 
 const std::map<PurchaseManager::PURCHASE_INFO, std::string> PurchaseManager::INFO_KEY = {
@@ -306,4 +308,12 @@ void PurchaseManager::Comp_video() {
 engine::Routine PurchaseManager::CompVideoCol() {
     co_await GetPurchaseInfoFromSearverCol();
     UpdatePurchaseInfo(PURCHASE_INFO::NUM_STONE_VIDEO, 1, 0);
+    // The open sword list shows the new tablet at once; one video per opening.
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    engine::GameObject* over = hub ? hub->m_gameOverLayer.Get() : nullptr;
+    GameOverScene* screen = over ? over->GetComponent<GameOverScene>() : nullptr;
+    if (WeaponListLayer* list = screen ? screen->m_weaponList.Get() : nullptr; list && list->m_isOpen) {
+        list->OpenStone(1, true);
+        list->CloseVideoButton();
+    }
 }

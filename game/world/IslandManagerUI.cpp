@@ -48,7 +48,9 @@ void IslandManager::UpdateHolySwordInfoUI() {
         m_swordImage->gameObject()->SetActive(true);
         GameUtility::UpdateHolyWeaponImage(equip->m_holyResID, m_swordImage.Get());
         m_islandInfoTotalScoreText->text = std::to_string(equip->GetTotalScore());
-        m_islandSwrodNameText->text = equip->m_name;
+        // The name is the player's own: shown as typed, never read as tags.
+        m_islandSwrodNameText->text =
+            m_islandSwrodNameText->richText ? engine::ui::EscapeRichText(equip->m_name) : equip->m_name;
         m_holyText->gameObject()->SetActive(true);
     } else {
         m_swordImage->gameObject()->SetActive(false);
