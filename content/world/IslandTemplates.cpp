@@ -7,7 +7,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/world/HouseInside.h"
 #include "content/world/IslandGround.h"
 #include "content/world/WorldTuning.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/items/SwordStone.h"
+#include "content/world/HouseInside.h"
 #include "game/world/HomeManager.h"
 #include "game/world/Island.h"
 #include "game/world/WarpSystem.h"
@@ -62,10 +62,8 @@ std::shared_ptr<engine::Material> TreeMaterial() {
 std::shared_ptr<engine::Mesh> TreeMesh(float _height) {
     const IslandLookTuning& look = kIslandLook;
     engine::MeshBuilder b;
-    b.Add(engine::Mesh::Cylinder(8), {0.0f, _height * 0.3f, 0.0f}, {}, {0.45f, _height * 0.3f, 0.45f},
-          look.trunk);
-    b.Add(engine::Mesh::Cone(10), {0.0f, _height * 0.65f, 0.0f}, {}, {3.2f, _height * 0.45f, 3.2f},
-          look.leaves);
+    b.Add(engine::Mesh::Cylinder(8), {0.0f, _height * 0.3f, 0.0f}, {}, {0.45f, _height * 0.3f, 0.45f}, look.trunk);
+    b.Add(engine::Mesh::Cone(10), {0.0f, _height * 0.65f, 0.0f}, {}, {3.2f, _height * 0.45f, 3.2f}, look.leaves);
     b.Add(engine::Mesh::Cone(10), {0.0f, _height * 0.95f, 0.0f}, {}, {2.3f, _height * 0.38f, 2.3f},
           look.leaves * 1.15f);
     return b.Build("Tree");
@@ -90,11 +88,8 @@ void AddTrees(engine::Scene& _scene, engine::Transform* _parent, const IslandTem
         const float r = 7.5f + (grass - 9.0f) * unit(rng);
         const glm::vec3 p(r * std::cos(a), 0.0f, r * std::sin(a));
         bool free = true;
-        for (const glm::vec3& q : placed)
-            free = free && glm::distance(p, q) > 4.5f;
-        if (_home)
-            free =
-                free && glm::distance(p, kIslandLook.housePos) > 7.0f && glm::distance(p, kWakeUpSpot) > 6.0f;
+        for (const glm::vec3& q : placed) free = free && glm::distance(p, q) > 4.5f;
+        if (_home) free = free && glm::distance(p, kIslandLook.housePos) > 7.0f && glm::distance(p, kWakeUpSpot) > 6.0f;
         if (!free) continue;
         placed.push_back(p);
         AddTree(_scene, _parent, p, 5.0f + 2.0f * unit(rng));
@@ -138,13 +133,11 @@ void AddGates(engine::Scene& _scene, engine::Transform* _parent, const IslandTem
     for (const GateSide& side : kGateSides) {
         const float r = IslandOutline(_t, side.angle) * share;
         engine::GameObject* gate = _scene.CreateGameObject(side.name, _parent);
-        gate->transform()->SetLocalPosition(
-            glm::vec3(r * std::cos(side.angle), -0.3f, r * std::sin(side.angle)));
+        gate->transform()->SetLocalPosition(glm::vec3(r * std::cos(side.angle), -0.3f, r * std::sin(side.angle)));
         // The arch spans across the way out.
-        const float yaw =
-            side.dir == WarpSystem::DIR_WARP_SYSTEM::UP || side.dir == WarpSystem::DIR_WARP_SYSTEM::DOWN
-                ? 0.0f
-                : 90.0f;
+        const float yaw = side.dir == WarpSystem::DIR_WARP_SYSTEM::UP || side.dir == WarpSystem::DIR_WARP_SYSTEM::DOWN
+                              ? 0.0f
+                              : 90.0f;
         gate->transform()->SetLocalEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
         const float box = kIslandLook.gateBox;
         gate->AddComponent<engine::BoxCollider>(glm::vec3(box, 4.0f, box), glm::vec3(0.0f, 1.5f, 0.0f))
@@ -160,12 +153,10 @@ void AddHouse(engine::Scene& _scene, engine::Transform* _parent) {
     house->transform()->SetLocalPosition(kIslandLook.housePos);
     house->transform()->SetLocalEulerAngles(glm::vec3(0.0f, 30.0f, 0.0f));
     engine::MeshBuilder b;
-    b.Add(engine::Mesh::Cube(), {0.0f, 1.6f, 0.0f}, {}, {6.0f, 3.2f, 5.0f},
-          engine::ColorFromBytes(196, 150, 100));
+    b.Add(engine::Mesh::Cube(), {0.0f, 1.6f, 0.0f}, {}, {6.0f, 3.2f, 5.0f}, engine::ColorFromBytes(196, 150, 100));
     b.Add(engine::Mesh::Cone(4), {0.0f, 4.4f, 0.0f}, {0.0f, 45.0f, 0.0f}, {9.2f, 2.6f, 8.2f},
           engine::ColorFromBytes(170, 60, 45));
-    b.Add(engine::Mesh::Cube(), {0.0f, 1.0f, -2.52f}, {}, {1.4f, 2.0f, 0.05f},
-          engine::ColorFromBytes(90, 55, 30));
+    b.Add(engine::Mesh::Cube(), {0.0f, 1.0f, -2.52f}, {}, {1.4f, 2.0f, 0.05f}, engine::ColorFromBytes(90, 55, 30));
     AddRenderer(house, b.Build("House"), PlainMaterial());
     house->AddComponent<engine::BoxCollider>(glm::vec3(6.0f, 3.2f, 5.0f), glm::vec3(0.0f, 1.6f, 0.0f));
     house->AddComponent<HomeManager>();
