@@ -8,12 +8,18 @@
 
 #include "MainSceneRun.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycast.h"
 #include "game/characters/CharaBase.h"
 #include "game/core/save/SaveLoad.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemPopManager.h"
+#include "game/items/SwordStone.h"
 #include "game/items/WeaponListLayer.h"
 #include "game/items/WordCreateLayer.h"
 #include "game/items/WordObj.h"
+#include "game/world/Island.h"
+#include "game/world/IslandManager.h"
 #include "unit/core/SwordTestUtil.h"
 
 class SwordScreensRun {
@@ -122,6 +128,62 @@ public:
     }
     // Far from every slot, in the tiles' own band.
     glm::vec2 AwayFromSlots() const { return {375.0f, 700.0f}; }
+
+    // ---- Pedestals ----
+    static constexpr const char* kSwordIn = "Canvas/GameUI/Buttons/SwordInButton";
+    static constexpr const char* kItemClose = "Canvas/ItemLayer/Panel/CloseButton";
+
+    // The first item island's pedestal of the day.
+    SwordStone* Pedestal() const {
+        for (const auto& ref : hub->m_islandManager->m_createIslandList)
+            if (ref && ref->m_swordStone) return ref->m_swordStone.Get();
+        return nullptr;
+    }
+    // A carried holy sword held in the hand; returns its unique id.
+    uint32_t HoldHolySword(int _design, const std::string& _name, std::array<int, 5> _pote) {
+        const Item* carried =
+            hub->m_itemManager->AddItemToHaveList(MakeHolySword(_design, _name, _pote), false);
+        const uint32_t id = carried->m_itemUniqID;
+        hub->m_itemManager->EquipWeapon(*carried);
+        run.host.Step();
+        return id;
+    }
+    uint32_t HoldSpear() {
+        Item* spear =
+            hub->m_ItemPopManager->CreateHaveItem(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SPEAR_001,
+                                                  std::nullopt, -1, hub->m_itemManager->GetUniqID(), 1, "");
+        const uint32_t id = spear->m_itemUniqID;
+        hub->m_itemManager->EquipWeapon(*spear);
+        run.host.Step();
+        return id;
+    }
+    // Beside the pedestal until the island's poll offers the plant button.
+    bool StandBy(SwordStone* _stone) {
+        hub->Player->transform()->SetPosition(_stone->m_defaultSwordPos() + glm::vec3(1.0f, -1.0f, 1.0f));
+        return run.host.RunUntil(
+            [this] {
+                engine::GameObject* button = run.host.Find(kSwordIn);
+                auto* group = button ? button->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+                return button && button->activeInHierarchy() && group && group->alpha == 1.0f;
+            },
+            40);
+    }
+    // The first openings of a launch show the item tutorials over the screens.
+    void AnswerItemTutorials() {
+        for (const char* ok : {"Canvas/Tutorial_item_1/OK", "Canvas/Tutorial_item/OK"})
+            if (run.host.Find(ok)) {
+                run.host.StepSeconds(0.3f);
+                run.host.Tap(ok);
+                run.host.StepSeconds(0.3f);
+            }
+    }
+    // The item screen's own close, once it has slid in.
+    bool CloseItemScreen() {
+        run.host.StepSeconds(0.5f);
+        const bool tapped = run.host.Tap(kItemClose);
+        run.host.StepSeconds(0.8f);
+        return tapped;
+    }
 
     MainSceneRun run;
     GameCommonManager* hub = nullptr;
