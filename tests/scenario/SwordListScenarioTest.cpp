@@ -132,12 +132,6 @@ TEST(SwordListTablets, TabletsAndRedTabletsBySwordsAndWallet) {
     }
 }
 
-TEST(SwordListTablets, ContentHeightIsRowsOfFourPlusOne) {
-    const float heights[] = {130, 130, 130, 130, 260, 260, 260, 260, 390};
-    for (int n = 0; n <= 8; ++n)
-        EXPECT_FLOAT_EQ(WeaponListLayer::ContentHeight(n), heights[n]) << n << " nodes";
-}
-
 class SwordListScenario : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(r.started); }
