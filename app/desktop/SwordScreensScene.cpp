@@ -12,6 +12,7 @@
 #include "game/core/records/Item.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/ItemManager.h"
 #include "game/items/SwordStone.h"
 #include "game/items/WordCreateLayer.h"
 #include "game/items/WordObj.h"
@@ -141,24 +142,32 @@ private:
         }
     }
 
-    // A saved sword standing in the first item island's pedestal, the player beside it.
+    // A saved sword standing in the first item island's pedestal, the player beside it with a new
+    // holy sword in hand, not yet named.
     static bool PlantOnPedestal(GameCommonManager& _hub) {
         for (const auto& ref : _hub.m_islandManager->m_createIslandList) {
             SwordStone* stone = ref ? ref->m_swordStone.Get() : nullptr;
             if (!stone) continue;
-            Item sword;
-            sword.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
-            sword.m_holyResID = 12;
-            sword.m_name = "ほしのつるぎ";
-            sword.m_level = 3;
-            sword.m_swordExplainText = "黄金の 剣 であった 勇者 の 宇宙";
-            for (const auto& [key, value] : {std::pair{"power", 9}, {"attackSpeed", 4}, {"strong", 12}})
-                sword.SetPotential(key, value);
-            stone->SetSword(sword);
+            stone->SetSword(MakeSword(40, "あかつき", "黄金の 剣 であった 勇者 の 宇宙", {9, 4, 0, 12, 0}));
+            const Item* held = _hub.m_itemManager->AddItemToHaveList(
+                MakeSword(12, "名もなき剣", "", {8, 3, 2, 10, 1}), false);
+            _hub.m_itemManager->EquipWeapon(*held);
             _hub.Player->transform()->SetPosition(stone->m_defaultSwordPos() + glm::vec3(2.6f, -1.0f, -0.6f));
             return true;
         }
         return false;
+    }
+
+    static Item MakeSword(int _design, const char* _name, const char* _legend, std::array<int, 5> _pote) {
+        Item sword;
+        sword.Setup(Item::TYPE_ITEM::WEAPON, Item::TYPE_WEAPON::SWORD_HOLY_001);
+        sword.m_holyResID = _design;
+        sword.m_name = _name;
+        sword.m_level = 3;
+        sword.m_swordExplainText = _legend;
+        for (int i = 0; i < Item::POTENTIAL_NUM; ++i)
+            sword.SetPotential(Item::POTENTIAL_KEYS[static_cast<size_t>(i)], _pote[static_cast<size_t>(i)]);
+        return sword;
     }
 
     int m_step = 0;

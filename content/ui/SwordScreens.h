@@ -16,7 +16,7 @@ void RegisterSwordScreenTemplates();
 
 // Colours the layouts put down and the render tests look for.
 namespace sword_colors {
-inline const engine::Color kWordBG{0.07f, 0.08f, 0.2f, 0.92f};
+inline const engine::Color kWordBG{0.07f, 0.08f, 0.2f, 0.96f};
 inline const engine::Color kBoardFrame{0.27f, 0.28f, 0.31f, 1.0f};
 inline const engine::Color kBoardStone{0.5f, 0.51f, 0.54f, 1.0f};
 inline const engine::Color kSlot{0.34f, 0.35f, 0.38f, 1.0f};

@@ -37,6 +37,8 @@ engine::GameObject* BuildWordObj(engine::Transform* _parent) {
     text.Stretch(3).Text("", 24, sc::kInk).Raycast(false);
     auto* label = text.Get<engine::ui::Text>();
     label->richText = false;
+    // One line: a word is never broken over two.
+    label->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 12;
     label->resizeTextMaxSize = 24;

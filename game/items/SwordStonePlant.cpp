@@ -18,6 +18,7 @@
 #include "game/screens/ButtonManager.h"
 #include "game/screens/Network.h"
 #include "game/world/IslandInfo.h"
+#include "game/world/IslandManager.h"
 
 namespace {
 // A sword in a record: one with a design; the empty record of an island without a saved sword
@@ -69,6 +70,9 @@ engine::Routine SwordStone::SetSwordAndShowItemLayerCol(std::optional<Item> _hol
 
     if (_holySword) {
         m_swordObj = model;
+        // The old sword's pull-out emptied the labels.
+        SetExplainText(_holySword->m_swordExplainText);
+        SetTotalScoreText(_holySword->GetTotalScore());
         if (IslandInfo* record = Record()) {
             record->m_holySword = std::make_shared<Item>(*_holySword);
             record->m_islandMasterName = Network::s_userName;
@@ -119,9 +123,14 @@ void SwordStone::PorottoSword(bool _getSword, bool _equipWeapon) {
         }
         items->EquipWeapon(*carried);
         s_reEquip = true;
+        // The close refreshed the panel before the sword was back in the hand.
+        if (h->m_islandManager) h->m_islandManager->UpdateHolySwordInfoUI();
     };
 
     if (record) record->m_holySword.reset();
+    // An empty stone shows no legend and no score of the sword that left.
+    SetExplainText("");
+    SetTotalScoreText(0);
     engine::GameObject* model = m_swordObj.Get();
     if (!model) {
         land();

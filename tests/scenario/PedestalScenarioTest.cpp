@@ -155,6 +155,12 @@ TEST(PedestalScenario, PlantingAndPullingOutWithAndWithoutASword) {
         EXPECT_FALSE(hub->IsGamePause());
         EXPECT_FALSE(record->m_holySword && record->m_holySword->m_holyResID > 0) << "the stone is empty";
         EXPECT_FALSE(stone->m_swordObj && stone->m_swordObj->name == ModelName(kHeldDesign));
+        EXPECT_EQ(stone->m_swordExplainText->text, "");
+        EXPECT_EQ(stone->m_totalScoreText->text, "0");
+        if (holy) {
+            EXPECT_EQ(hub->m_islandManager->m_islandSwrodNameText->text, "ほしのつるぎ")
+                << "the panel shows the sword back in the hand";
+        }
         const Item* inHand = hub->m_itemManager->GetPlayerEquipItem();
         ASSERT_TRUE(inHand) << "the hand holds the sword again, or still the spear";
         EXPECT_EQ(inHand->m_itemUniqID, held);
