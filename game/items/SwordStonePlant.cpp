@@ -64,15 +64,17 @@ engine::Routine SwordStone::SetSwordAndShowItemLayerCol(std::optional<Item> _hol
 
     if (m_swordObj && StoneSword(Record())) {
         PorottoSword(true, false);
+        // The labels stay the new sword's.
+        if (_holySword) {
+            SetExplainText(_holySword->m_swordExplainText);
+            SetTotalScoreText(_holySword->GetTotalScore());
+        }
         co_await engine::Wait(1.5f);
         if (!self) co_return;
     }
 
     if (_holySword) {
         m_swordObj = model;
-        // The old sword's pull-out emptied the labels.
-        SetExplainText(_holySword->m_swordExplainText);
-        SetTotalScoreText(_holySword->GetTotalScore());
         if (IslandInfo* record = Record()) {
             record->m_holySword = std::make_shared<Item>(*_holySword);
             record->m_islandMasterName = Network::s_userName;

@@ -123,6 +123,9 @@ TEST(PedestalScenario, PlantingAndPullingOutWithAndWithoutASword) {
             EXPECT_GT(falling->transform()->position().y, rest.y + 3.0f);
             r.run.host.StepSeconds(0.25f);
             EXPECT_NEAR(glm::distance(falling->transform()->position(), rest), 0.0f, 0.01f);
+            r.run.host.StepSeconds(0.4f);
+            EXPECT_EQ(stone->m_totalScoreText->text, "14")
+                << "the new sword's score, the old one popping out or not";
         }
 
         ASSERT_TRUE(r.run.host.RunUntil([&] { return hub->GetItemLayer()->m_isEnable; }, 100));
@@ -139,6 +142,7 @@ TEST(PedestalScenario, PlantingAndPullingOutWithAndWithoutASword) {
         } else if (c.stone == Stone::SAVED) {
             EXPECT_FALSE(record->m_holySword) << "the old sword left the record";
         }
+        if (!holy && c.worn) EXPECT_EQ(stone->m_totalScoreText->text, "0") << "the stone is left empty";
         const Item* worn = Carried(hub, [](const Item& _i) { return _i.m_holyResID == kSavedDesign; });
         EXPECT_EQ(worn != nullptr, c.worn);
         if (worn) {
