@@ -11,7 +11,6 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/base/BaseLayer.h"
 #include "game/core/base/HubLinks.h"
-#include "game/core/save/SafeParse.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/core/ui/ItemUIInfo.h"
 #include "game/core/util/GameUtility.h"
