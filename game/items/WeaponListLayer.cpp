@@ -10,7 +10,6 @@
 #include "engine/ui/RichText.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/base/BaseLayer.h"
-#include "game/core/base/HubLinks.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/core/ui/ItemUIInfo.h"
 #include "game/core/util/GameUtility.h"
@@ -20,13 +19,6 @@
 
 namespace {
 using Key = SaveLoad::WEAPON_STR_KEY;
-
-void PlaySE(AudioManager::ID_SE _id) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    engine::Transform* canvas = HubLinks::MainCanvas();
-    audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), _id, 1.0f, 0.5f);
-}
 
 void SetActive(engine::GameObject* _obj, bool _on) {
     if (_obj) _obj->SetActive(_on);
@@ -157,7 +149,7 @@ void WeaponListLayer::SelectItem(ItemUIInfo* _card, int _selectNetSwordUniqID) {
         if (ItemUIInfo* card = CardOf(node)) SetActive(card->m_selectedMark.Get(), false);
     SetActive(_card->m_selectedMark.Get(), true);
     ShowItemDetail(_card->m_item);
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     m_selectNode = _card->gameObject();
     m_selectNetSwordUniqID = _selectNetSwordUniqID;
 }
@@ -248,7 +240,7 @@ void WeaponListLayer::deleteWeapon() {
     engine::Tweens::NewSequence().AppendInterval(0.2f).AppendCallback([self] {
         if (self) self->RefreshAfterDelete();
     });
-    PlaySE(AudioManager::ID_SE::MENU_CANCEL);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
     ClearItemDetail();
 }
 

@@ -111,10 +111,7 @@ void WeaponListLayer::AddEmptyTablets(int _num, bool _isEffect) {
                            },
                            0.0f, 0.2f)
             .SetTarget(scroll.Get());
-    if (AudioManager* audio = AudioManager::Instance()) {
-        engine::Transform* canvas = HubLinks::MainCanvas();
-        audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), AudioManager::ID_SE::HOLY, 1.0f, 0.5f);
-    }
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::HOLY);
 }
 
 void WeaponListLayer::RefreshRedStone() {

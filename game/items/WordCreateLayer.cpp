@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/base/HubEnums.h"
-#include "game/core/base/HubLinks.h"
 #include "game/core/ui/ItemUIInfo.h"
 #include "game/core/util/GameUtility.h"
 #include "game/core/util/ResourceManager.h"
@@ -44,13 +43,6 @@ const Share kShares[] = {
 };
 } // namespace
 
-void WordCreateLayer::PlaySE(AudioManager::ID_SE _id) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    engine::Transform* canvas = HubLinks::MainCanvas();
-    audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), _id, 1.0f, 0.5f);
-}
-
 void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
     m_state = STATE_LAYER::SHOW;
     engine::Ref<WordCreateLayer> self = this;
@@ -59,7 +51,7 @@ void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
         TEXT_CONFIRM, "",
         [self, card] {
             if (!self) return;
-            PlaySE(AudioManager::ID_SE::MENU_OK);
+            AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
             GameUtility::ShowBlackBG(BLOCK_BG, 0.0f);
             self->transform()->SetAsLastSibling();
             GameUtility::Boyon(self->gameObject(), 0.2f, 1.2f, 1.0f, 0.0f, 1.0f);
@@ -70,7 +62,7 @@ void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
         [self, card] {
             if (!self) return;
             self->m_state = STATE_LAYER::CANCEL;
-            PlaySE(AudioManager::ID_SE::MENU_CANCEL);
+            AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
             // The legend control comes back on the card that asked, whichever card the craft
             // manager holds.
             if (card && !card->m_objects.empty())
@@ -228,7 +220,7 @@ engine::Routine WordCreateLayer::CloseLayerCol() {
     m_selectedWordObj = nullptr;
     m_hyoiPosID = -1;
     m_selectObjID = -1;
-    PlaySE(AudioManager::ID_SE::START_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::START_OK);
     GameUtility::CloseBlackBG(BLOCK_BG);
     compTextSb = ComposeText(SlotWords());
 
@@ -242,7 +234,7 @@ engine::Routine WordCreateLayer::CloseLayerCol() {
     GameUtility::FadeOutInImage(stoneBoardPos.Get(), 0.2f, true);
 
     co_await engine::Wait(1.0f);
-    PlaySE(AudioManager::ID_SE::HYUHYUHYUN);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::HYUHYUHYUN);
     const glm::vec3 board = stoneBoardPos ? stoneBoardPos->transform()->localPosition() : glm::vec3(0.0f);
     for (const auto& ref : m_wordObjList_under) {
         if (!ref) continue;
@@ -261,6 +253,6 @@ engine::Routine WordCreateLayer::CloseLayerCol() {
     Init();
     GameUtility::Shun(gameObject(), 0.2f, 0.0f, true);
     if (CraftManager* craft = Craft()) craft->ShowExplainStoneBord(compTextSb);
-    PlaySE(AudioManager::ID_SE::MENU_CANCEL);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
     m_state = STATE_LAYER::DONE;
 }

@@ -101,8 +101,6 @@ protected:
     void Update() override;
 
 private:
-    // Screen sounds play at the main canvas.
-    static void PlaySE(AudioManager::ID_SE _id);
     engine::Routine CloseLayerCol();
     void MoveBack(WordObj* _obj, int _slot, float _time);
     void Float(WordObj* _obj);

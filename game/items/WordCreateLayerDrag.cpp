@@ -119,7 +119,7 @@ void WordCreateLayer::OnRelease_WordObj() {
         std::erase_if(m_wordObjList, [tile](const engine::Ref<WordObj>& _r) { return _r.Get() == tile; });
         m_wordObjList_under[static_cast<size_t>(s)] = tile;
         SetRed(tile, true);
-        PlaySE(AudioManager::ID_SE::DON);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::DON);
     } else if (!IsFloating(tile)) {
         Float(tile);
         if (from >= 0) m_wordObjList_under[static_cast<size_t>(from)] = nullptr;
