@@ -7,18 +7,31 @@
 
 namespace content {
 
+namespace {
+// As Texture::SetPixel stores a channel.
+uint8_t ToByte(float _v) {
+    return static_cast<uint8_t>(std::clamp(_v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+} // namespace
+
 StandInPainter::StandInPainter(int _width, int _height, std::string _name)
     : m_texture(engine::Texture::Create(_width, _height, std::move(_name))) {
     m_texture->Fill(engine::colors::clear);
 }
 
+// Works on the bytes in place with the arithmetic of GetPixel and SetPixel, so the pictures stay
+// the same to the bit; every shape comes through here once a pixel.
 void StandInPainter::Blend(int _x, int _y, const engine::Color& _c) {
     if (_x < 0 || _y < 0 || _x >= Width() || _y >= Height()) return;
-    const engine::Color under = m_texture->GetPixel(_x, _y);
+    uint8_t* px = m_texture->MutablePixels().data() + (static_cast<size_t>(_y) * Width() + _x) * 4;
+    const engine::Color under = engine::ColorFromBytes(px[0], px[1], px[2], px[3]);
     const float a = _c.a + under.a * (1.0f - _c.a);
     if (a <= 0.0f) return;
     const glm::vec3 rgb = (glm::vec3(_c) * _c.a + glm::vec3(under) * under.a * (1.0f - _c.a)) / a;
-    m_texture->SetPixel(_x, _y, engine::Color(rgb, a));
+    px[0] = ToByte(rgb.r);
+    px[1] = ToByte(rgb.g);
+    px[2] = ToByte(rgb.b);
+    px[3] = ToByte(a);
 }
 
 void StandInPainter::Fill(const engine::Color& _c) {
@@ -26,11 +39,14 @@ void StandInPainter::Fill(const engine::Color& _c) {
 }
 
 void StandInPainter::VerticalGradient(const engine::Color& _bottom, const engine::Color& _top) {
+    std::vector<uint8_t>& pixels = m_texture->MutablePixels();
     for (int y = 0; y < Height(); ++y) {
         const float t = Height() > 1 ? static_cast<float>(y) / static_cast<float>(Height() - 1) : 0.0f;
         const engine::Color c = _bottom + (_top - _bottom) * t;
+        const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        uint8_t* row = pixels.data() + static_cast<size_t>(y) * Width() * 4;
         for (int x = 0; x < Width(); ++x)
-            m_texture->SetPixel(x, y, c);
+            std::copy(px, px + 4, row + static_cast<size_t>(x) * 4);
     }
 }
 
@@ -79,30 +95,50 @@ void StandInPainter::Polygon(const std::vector<glm::vec2>& _points, const engine
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+    // Even-odd at each pixel centre, a row at a time: where each edge crosses the row depends on the
+    // row alone, so it is worked out once a row rather than once a pixel.
+    std::vector<float> crossings;
+    crossings.reserve(_points.size());
+    for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        crossings.clear();
+        for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
+            const glm::vec2& a = _points[i];
+            const glm::vec2& b = _points[j];
+            if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+        }
+        if (crossings.empty()) continue;
         for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float px = static_cast<float>(x) + 0.5f;
             bool inside = false;
-            for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
-                const glm::vec2& a = _points[i];
-                const glm::vec2& b = _points[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                    inside = !inside;
-            }
+            for (float cx : crossings)
+                if (px < cx) inside = !inside;
             if (inside) Blend(x, y, _c);
         }
+    }
 }
 
 void StandInPainter::Outline(const engine::Color& _c) {
+    // Straight from the alpha bytes, with a clear border so no neighbour needs a range check: this
+    // runs over every pixel of every picture.
+    const int w = Width(), h = Height();
+    const std::vector<uint8_t>& px = m_texture->pixels();
+    auto alpha = [&](int _x, int _y) { return px[(static_cast<size_t>(_y) * w + _x) * 4 + 3]; };
+    const int stride = w + 2;
+    // Above half covered (alpha > 0.5) as bytes.
+    std::vector<uint8_t> solid(static_cast<size_t>(stride) * (h + 2), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            solid[static_cast<size_t>(y + 1) * stride + x + 1] = alpha(x, y) >= 128;
     std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < Width(); ++x) {
-            if (m_texture->GetPixel(x, y).a > 0.0f) continue;
-            bool next = false;
-            for (int dy = -1; dy <= 1 && !next; ++dy)
-                for (int dx = -1; dx <= 1 && !next; ++dx)
-                    next = m_texture->GetPixel(x + dx, y + dy).a > 0.5f;
-            if (next) rim.emplace_back(x, y);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (alpha(x, y) > 0) continue;
+            const uint8_t* below = &solid[static_cast<size_t>(y) * stride + x];
+            const uint8_t* row = below + stride;
+            const uint8_t* above = row + stride;
+            if (below[0] | below[1] | below[2] | row[0] | row[2] | above[0] | above[1] | above[2])
+                rim.emplace_back(x, y);
         }
     for (auto [x, y] : rim)
         m_texture->SetPixel(x, y, _c);
