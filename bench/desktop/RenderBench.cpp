@@ -234,6 +234,43 @@ bool StartRun(benchmark::State& state, StartedHost& s) {
     return true;
 }
 
+// The longest frame from the title's first through the start touch, the run start and ten seconds
+// of the run: loading the islands and their beasts must not make one long either.
+void BM_LongestFrameThroughARunStart(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    double worst = 0.0;
+    for (auto _ : state) {
+        StartedHost s = StartToTitle();
+        if (!s.error.empty()) {
+            state.SkipWithError(s.error.c_str());
+            return;
+        }
+        engine::sdl::DesktopHost& host = *s.host;
+        GameCommonManager* hub = GameCommonManager::GetInstance();
+        auto timed = [&] {
+            const Clock::time_point t0 = Clock::now();
+            host.Frame();
+            worst = std::max(worst, Seconds(Clock::now() - t0));
+        };
+        if (!Press(host, "Canvas/OpeningLayer/TouchStart")) {
+            state.SkipWithError("no start plate on the title");
+            return;
+        }
+        for (int i = 0; i < 3000 && hub->m_startStep < 13; ++i)
+            timed();
+        bool answered = false;
+        for (int i = 0; i < 300 && !answered; ++i) {
+            timed();
+            answered = Press(host, "Canvas/Tutorial_HP/OK");
+        }
+        for (int i = 0; i < 300; ++i)
+            timed();
+        state.SetIterationTime(worst);
+    }
+    state.counters["worstFrame_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_LongestFrameThroughARunStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RunFrame(benchmark::State& state) {
     StartedHost s;
     if (StartRun(state, s)) MeasureFrames(state, *s.host);
