@@ -2,8 +2,8 @@
 // loading scene, then "MainScene"): seconds from the host's construction to the first presented
 // frame of the interactive title, the longest frame in the seconds after it, the frame that opens a
 // screen of every sword picture and item icon (at once, or once the host had time to make them
-// ahead), and frames per second on the title and in a run (with and without its world pass). Run
-// under Xvfb with Mesa's llvmpipe:
+// ahead), the longest frame through a run start, and frames per second on the title and in a run
+// (with and without its world pass). Run under Xvfb with Mesa's llvmpipe:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24 -noreset"
 //   build/release/bench/bench_RenderBench
 // -noreset matters: every benchmark opens and closes its own window, and an X server that resets
@@ -161,6 +161,7 @@ void OpenScreenOfAllPictures(engine::sdl::DesktopHost& host) {
 void BM_OpenScreenOfAllPictures(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
     const int framesBefore = static_cast<int>(state.range(0));
+    double worst = 0.0;
     for (auto _ : state) {
         StartedHost s = StartToTitle();
         if (!s.error.empty()) {
@@ -172,8 +173,12 @@ void BM_OpenScreenOfAllPictures(benchmark::State& state) {
         OpenScreenOfAllPictures(*s.host);
         const Clock::time_point t0 = Clock::now();
         s.host->Frame();
-        state.SetIterationTime(Seconds(Clock::now() - t0));
+        const double seconds = Seconds(Clock::now() - t0);
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
     }
+    // The bound is on every such frame, not on their mean.
+    state.counters["worstFrame_ms"] = worst * 1000.0;
 }
 BENCHMARK(BM_OpenScreenOfAllPictures)
     ->ArgName("titleFramesBefore")
@@ -181,7 +186,7 @@ BENCHMARK(BM_OpenScreenOfAllPictures)
     ->Arg(150)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 void MeasureFrames(benchmark::State& state, engine::sdl::DesktopHost& host) {
     for (auto _ : state)
