@@ -45,7 +45,7 @@ void Texture::PaintNow() const {
     Painter painter = std::move(m_painter);
     m_painter = nullptr;
     const std::shared_ptr<Texture> picture = painter ? painter() : nullptr;
-    // Painted again after a release, it is read again: it stays from now on.
+    // Read again after a release: from now on it stays.
     if (!m_released) m_repaint = std::move(painter);
     const size_t bytes = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
     if (picture && picture->width() == m_width && picture->height() == m_height) {
