@@ -17,13 +17,24 @@ uint8_t ToByte(float _v) {
 StandInPainter::StandInPainter(int _width, int _height, std::string _name)
     : m_texture(engine::Texture::Create(_width, _height, std::move(_name))) {
     m_texture->Fill(engine::colors::clear);
+    // The list keeps its size from here on.
+    m_pixels = m_texture->MutablePixels().data();
 }
 
 // Works on the bytes in place with the arithmetic of GetPixel and SetPixel, so the pictures stay
 // the same to the bit; every shape comes through here once a pixel.
 void StandInPainter::Blend(int _x, int _y, const engine::Color& _c) {
     if (_x < 0 || _y < 0 || _x >= Width() || _y >= Height()) return;
-    uint8_t* px = m_texture->MutablePixels().data() + (static_cast<size_t>(_y) * Width() + _x) * 4;
+    uint8_t* px = m_pixels + (static_cast<size_t>(_y) * Width() + _x) * 4;
+    // Fully opaque ink leaves nothing of what is under it: the sum below comes to the ink itself.
+    if (_c.a == 1.0f) {
+        if (_c != m_ink) {
+            m_ink = _c;
+            m_inkBytes = {ToByte(_c.r), ToByte(_c.g), ToByte(_c.b), 255};
+        }
+        std::copy(m_inkBytes.begin(), m_inkBytes.end(), px);
+        return;
+    }
     const engine::Color under = engine::ColorFromBytes(px[0], px[1], px[2], px[3]);
     const float a = _c.a + under.a * (1.0f - _c.a);
     if (a <= 0.0f) return;
@@ -39,12 +50,11 @@ void StandInPainter::Fill(const engine::Color& _c) {
 }
 
 void StandInPainter::VerticalGradient(const engine::Color& _bottom, const engine::Color& _top) {
-    std::vector<uint8_t>& pixels = m_texture->MutablePixels();
     for (int y = 0; y < Height(); ++y) {
         const float t = Height() > 1 ? static_cast<float>(y) / static_cast<float>(Height() - 1) : 0.0f;
         const engine::Color c = _bottom + (_top - _bottom) * t;
         const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-        uint8_t* row = pixels.data() + static_cast<size_t>(y) * Width() * 4;
+        uint8_t* row = m_pixels + static_cast<size_t>(y) * Width() * 4;
         for (int x = 0; x < Width(); ++x)
             std::copy(px, px + 4, row + static_cast<size_t>(x) * 4);
     }
@@ -119,29 +129,35 @@ void StandInPainter::Polygon(const std::vector<glm::vec2>& _points, const engine
 }
 
 void StandInPainter::Outline(const engine::Color& _c) {
-    // Straight from the alpha bytes, with a clear border so no neighbour needs a range check: this
-    // runs over every pixel of every picture.
+    // Straight from the alpha bytes, a row at a time: this runs over every pixel of every picture.
+    // A clear pixel joins the rim when one of its eight neighbours is more than half covered.
     const int w = Width(), h = Height();
-    const std::vector<uint8_t>& px = m_texture->pixels();
-    auto alpha = [&](int _x, int _y) { return px[(static_cast<size_t>(_y) * w + _x) * 4 + 3]; };
-    const int stride = w + 2;
-    // Above half covered (alpha > 0.5) as bytes.
-    std::vector<uint8_t> solid(static_cast<size_t>(stride) * (h + 2), 0);
-    for (int y = 0; y < h; ++y)
+    const size_t stride = static_cast<size_t>(w) + 2;
+    // Per row, with a clear border: more than half covered (alpha > 0.5 is 128 and up as a byte),
+    // then that spread one pixel sideways.
+    std::vector<uint8_t> solid(stride * (h + 2), 0), wide(stride * (h + 2), 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* px = m_pixels + static_cast<size_t>(y) * w * 4;
+        uint8_t* row = &solid[(y + 1) * stride + 1];
         for (int x = 0; x < w; ++x)
-            solid[static_cast<size_t>(y + 1) * stride + x + 1] = alpha(x, y) >= 128;
-    std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (alpha(x, y) > 0) continue;
-            const uint8_t* below = &solid[static_cast<size_t>(y) * stride + x];
-            const uint8_t* row = below + stride;
-            const uint8_t* above = row + stride;
-            if (below[0] | below[1] | below[2] | row[0] | row[2] | above[0] | above[1] | above[2])
-                rim.emplace_back(x, y);
-        }
-    for (auto [x, y] : rim)
-        m_texture->SetPixel(x, y, _c);
+            row[x] = px[x * 4 + 3] >= 128;
+        uint8_t* out = &wide[(y + 1) * stride + 1];
+        for (int x = 0; x < w; ++x)
+            out[x] = row[x - 1] | row[x] | row[x + 1];
+    }
+    const uint8_t ink[4] = {ToByte(_c.r), ToByte(_c.g), ToByte(_c.b), ToByte(_c.a)};
+    std::vector<size_t> rim; // set after the scan, so new rim pixels do not grow the rim
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* below = &wide[static_cast<size_t>(y) * stride + 1];
+        const uint8_t* row = below + stride;
+        const uint8_t* above = row + stride;
+        const uint8_t* px = m_pixels + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x)
+            if (px[x * 4 + 3] == 0 && (below[x] | row[x] | above[x]))
+                rim.push_back((static_cast<size_t>(y) * w + x) * 4);
+    }
+    for (size_t i : rim)
+        std::copy(ink, ink + 4, m_pixels + i);
 }
 
 std::shared_ptr<engine::Texture> StandInPainter::Finish() {

@@ -94,8 +94,12 @@ void Texture::Fill(const Color& c) {
     Paint();
     m_repaint = nullptr;
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (size_t i = 0; i < m_pixels.size(); i += 4)
-        std::copy(px, px + 4, m_pixels.begin() + static_cast<long>(i));
+    // Clear and opaque white fill byte by byte (every painted picture starts clear).
+    if (px[0] == px[1] && px[1] == px[2] && px[2] == px[3])
+        std::fill(m_pixels.begin(), m_pixels.end(), px[0]);
+    else
+        for (size_t i = 0; i < m_pixels.size(); i += 4)
+            std::copy(px, px + 4, m_pixels.begin() + static_cast<long>(i));
     Apply();
 }
 
