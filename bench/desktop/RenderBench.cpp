@@ -161,7 +161,7 @@ void OpenScreenOfAllPictures(engine::sdl::DesktopHost& host) {
 void BM_OpenScreenOfAllPictures(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
     const int framesBefore = static_cast<int>(state.range(0));
-    double worst = 0.0;
+    double worst = 0.0, worstAfter = 0.0;
     for (auto _ : state) {
         StartedHost s = StartToTitle();
         if (!s.error.empty()) {
@@ -176,9 +176,16 @@ void BM_OpenScreenOfAllPictures(benchmark::State& state) {
         const double seconds = Seconds(Clock::now() - t0);
         worst = std::max(worst, seconds);
         state.SetIterationTime(seconds);
+        // The frames that show the screen after it must not be long either.
+        for (int i = 0; i < 30; ++i) {
+            const Clock::time_point f0 = Clock::now();
+            s.host->Frame();
+            worstAfter = std::max(worstAfter, Seconds(Clock::now() - f0));
+        }
     }
     // The bound is on every such frame, not on their mean.
     state.counters["worstFrame_ms"] = worst * 1000.0;
+    state.counters["worstFrameAfter_ms"] = worstAfter * 1000.0;
 }
 BENCHMARK(BM_OpenScreenOfAllPictures)
     ->ArgName("titleFramesBefore")
