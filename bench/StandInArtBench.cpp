@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -35,9 +37,19 @@ std::vector<std::shared_ptr<engine::Texture>> LoadPreloadedTextures() {
     return out;
 }
 
+// FNV-1a over every picture's pixels, in load order.
+uint32_t Checksum(const std::vector<std::shared_ptr<engine::Texture>>& _textures) {
+    uint32_t h = 2166136261u;
+    for (const auto& t : _textures)
+        for (uint8_t b : t->pixels())
+            h = (h ^ b) * 16777619u;
+    return h;
+}
+
 void BM_PaintAllArtInOneFrame(benchmark::State& state) {
     content::RegisterResourceStandIns();
     size_t count = 0;
+    uint32_t checksum = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto textures = LoadPreloadedTextures();
@@ -45,8 +57,15 @@ void BM_PaintAllArtInOneFrame(benchmark::State& state) {
         state.ResumeTiming();
         for (const auto& t : textures)
             benchmark::DoNotOptimize(t->pixels().data());
+        state.PauseTiming();
+        checksum = Checksum(textures);
+        state.ResumeTiming();
     }
     state.counters["textures"] = static_cast<double>(count);
+    // The same pictures as before a change to the painting, or not.
+    char label[32];
+    std::snprintf(label, sizeof label, "pixels %08x", checksum);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_PaintAllArtInOneFrame)->Unit(benchmark::kMillisecond);
 

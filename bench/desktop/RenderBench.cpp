@@ -2,8 +2,8 @@
 // loading scene, then "MainScene"): seconds from the host's construction to the first presented
 // frame of the interactive title, the longest frame in the seconds after it, the frame that opens a
 // screen of every sword picture and item icon (at once, or once the host had time to make them
-// ahead), and frames per second on the title and in a run (with and without its world pass). Run
-// under Xvfb with Mesa's llvmpipe:
+// ahead), the longest frame through a run start, and frames per second on the title and in a run
+// (with and without its world pass). Run under Xvfb with Mesa's llvmpipe:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1400x24 -noreset"
 //   build/release/bench/bench_RenderBench
 // -noreset matters: every benchmark opens and closes its own window, and an X server that resets
@@ -161,6 +161,7 @@ void OpenScreenOfAllPictures(engine::sdl::DesktopHost& host) {
 void BM_OpenScreenOfAllPictures(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
     const int framesBefore = static_cast<int>(state.range(0));
+    double worst = 0.0, worstAfter = 0.0;
     for (auto _ : state) {
         StartedHost s = StartToTitle();
         if (!s.error.empty()) {
@@ -172,8 +173,19 @@ void BM_OpenScreenOfAllPictures(benchmark::State& state) {
         OpenScreenOfAllPictures(*s.host);
         const Clock::time_point t0 = Clock::now();
         s.host->Frame();
-        state.SetIterationTime(Seconds(Clock::now() - t0));
+        const double seconds = Seconds(Clock::now() - t0);
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+        // The frames that show the screen after it must not be long either.
+        for (int i = 0; i < 30; ++i) {
+            const Clock::time_point f0 = Clock::now();
+            s.host->Frame();
+            worstAfter = std::max(worstAfter, Seconds(Clock::now() - f0));
+        }
     }
+    // The bound is on every such frame, not on their mean.
+    state.counters["worstFrame_ms"] = worst * 1000.0;
+    state.counters["worstFrameAfter_ms"] = worstAfter * 1000.0;
 }
 BENCHMARK(BM_OpenScreenOfAllPictures)
     ->ArgName("titleFramesBefore")
@@ -181,7 +193,7 @@ BENCHMARK(BM_OpenScreenOfAllPictures)
     ->Arg(150)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 void MeasureFrames(benchmark::State& state, engine::sdl::DesktopHost& host) {
     for (auto _ : state)
@@ -233,6 +245,43 @@ bool StartRun(benchmark::State& state, StartedHost& s) {
         host.Frame();
     return true;
 }
+
+// The longest frame from the title's first through the start touch, the run start and ten seconds
+// of the run: loading the islands and their beasts must not make one long either.
+void BM_LongestFrameThroughARunStart(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    double worst = 0.0;
+    for (auto _ : state) {
+        StartedHost s = StartToTitle();
+        if (!s.error.empty()) {
+            state.SkipWithError(s.error.c_str());
+            return;
+        }
+        engine::sdl::DesktopHost& host = *s.host;
+        GameCommonManager* hub = GameCommonManager::GetInstance();
+        auto timed = [&] {
+            const Clock::time_point t0 = Clock::now();
+            host.Frame();
+            worst = std::max(worst, Seconds(Clock::now() - t0));
+        };
+        if (!Press(host, "Canvas/OpeningLayer/TouchStart")) {
+            state.SkipWithError("no start plate on the title");
+            return;
+        }
+        for (int i = 0; i < 3000 && hub->m_startStep < 13; ++i)
+            timed();
+        bool answered = false;
+        for (int i = 0; i < 300 && !answered; ++i) {
+            timed();
+            answered = Press(host, "Canvas/Tutorial_HP/OK");
+        }
+        for (int i = 0; i < 300; ++i)
+            timed();
+        state.SetIterationTime(worst);
+    }
+    state.counters["worstFrame_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_LongestFrameThroughARunStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RunFrame(benchmark::State& state) {
     StartedHost s;

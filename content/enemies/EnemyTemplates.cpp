@@ -4,7 +4,9 @@
 
 #include "content/enemies/EnemyTuning.h"
 #include "content/enemies/Quadruped.h"
+#include "content/scenes/MainScene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Node.h"
@@ -67,6 +69,9 @@ engine::TemplateBuilder BeastBuilder(const EnemyTuning& _t) {
         const std::string& path = EnemyAI::GetEnemyResPath(_t.type);
         engine::GameObject* root = _scene.CreateGameObject(path.substr(path.rfind('/') + 1), _parent);
         root->tag = "ENEMY";
+        // Out of the ground's way (RegisterGameLayers); templates made without the scene keep Default.
+        const int enemyLayer = engine::Layers::Find(kEnemyLayer);
+        if (enemyLayer >= 0) root->layer = enemyLayer;
         BuildQuadrupedModel(_scene, root->transform(), look);
 
         // The body: a trigger box the player's weapon and the other beasts overlap. It reaches up to
@@ -85,6 +90,7 @@ engine::TemplateBuilder BeastBuilder(const EnemyTuning& _t) {
         // The attack reach in front of the head; open only during an attack's hit window.
         engine::GameObject* weaponObj = _scene.CreateGameObject("EnemyWeapon", root->transform());
         weaponObj->tag = "ENEMY_WEAPON";
+        if (enemyLayer >= 0) weaponObj->layer = enemyLayer;
         const float front = look.length * 0.5f + look.headSize * (1.0f + look.snout);
         auto* hit = weaponObj->AddComponent<engine::BoxCollider>(
             glm::vec3(look.width + 0.6f, top + 0.4f, 1.2f + look.headSize), glm::vec3(0.0f, top * 0.5f, front));

@@ -7,18 +7,42 @@
 
 namespace content {
 
+namespace {
+// As Texture::SetPixel stores a channel.
+uint8_t ToByte(float _v) {
+    return static_cast<uint8_t>(std::clamp(_v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+} // namespace
+
 StandInPainter::StandInPainter(int _width, int _height, std::string _name)
     : m_texture(engine::Texture::Create(_width, _height, std::move(_name))) {
     m_texture->Fill(engine::colors::clear);
+    // The list keeps its size from here on.
+    m_pixels = m_texture->MutablePixels().data();
 }
 
+// Works on the bytes in place with the arithmetic of GetPixel and SetPixel, so the pictures stay
+// the same to the bit; every shape comes through here once a pixel.
 void StandInPainter::Blend(int _x, int _y, const engine::Color& _c) {
     if (_x < 0 || _y < 0 || _x >= Width() || _y >= Height()) return;
-    const engine::Color under = m_texture->GetPixel(_x, _y);
+    uint8_t* px = m_pixels + (static_cast<size_t>(_y) * Width() + _x) * 4;
+    // Fully opaque ink leaves nothing of what is under it: the sum below comes to the ink itself.
+    if (_c.a == 1.0f) {
+        if (_c != m_ink) {
+            m_ink = _c;
+            m_inkBytes = {ToByte(_c.r), ToByte(_c.g), ToByte(_c.b), 255};
+        }
+        std::copy(m_inkBytes.begin(), m_inkBytes.end(), px);
+        return;
+    }
+    const engine::Color under = engine::ColorFromBytes(px[0], px[1], px[2], px[3]);
     const float a = _c.a + under.a * (1.0f - _c.a);
     if (a <= 0.0f) return;
     const glm::vec3 rgb = (glm::vec3(_c) * _c.a + glm::vec3(under) * under.a * (1.0f - _c.a)) / a;
-    m_texture->SetPixel(_x, _y, engine::Color(rgb, a));
+    px[0] = ToByte(rgb.r);
+    px[1] = ToByte(rgb.g);
+    px[2] = ToByte(rgb.b);
+    px[3] = ToByte(a);
 }
 
 void StandInPainter::Fill(const engine::Color& _c) {
@@ -29,8 +53,10 @@ void StandInPainter::VerticalGradient(const engine::Color& _bottom, const engine
     for (int y = 0; y < Height(); ++y) {
         const float t = Height() > 1 ? static_cast<float>(y) / static_cast<float>(Height() - 1) : 0.0f;
         const engine::Color c = _bottom + (_top - _bottom) * t;
+        const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        uint8_t* row = m_pixels + static_cast<size_t>(y) * Width() * 4;
         for (int x = 0; x < Width(); ++x)
-            m_texture->SetPixel(x, y, c);
+            std::copy(px, px + 4, row + static_cast<size_t>(x) * 4);
     }
 }
 
@@ -79,33 +105,59 @@ void StandInPainter::Polygon(const std::vector<glm::vec2>& _points, const engine
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+    // Even-odd at each pixel centre, a row at a time: where each edge crosses the row depends on the
+    // row alone, so it is worked out once a row rather than once a pixel.
+    std::vector<float> crossings;
+    crossings.reserve(_points.size());
+    for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        crossings.clear();
+        for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
+            const glm::vec2& a = _points[i];
+            const glm::vec2& b = _points[j];
+            if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+        }
+        if (crossings.empty()) continue;
         for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float px = static_cast<float>(x) + 0.5f;
             bool inside = false;
-            for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
-                const glm::vec2& a = _points[i];
-                const glm::vec2& b = _points[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                    inside = !inside;
-            }
+            for (float cx : crossings)
+                if (px < cx) inside = !inside;
             if (inside) Blend(x, y, _c);
         }
+    }
 }
 
 void StandInPainter::Outline(const engine::Color& _c) {
-    std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < Width(); ++x) {
-            if (m_texture->GetPixel(x, y).a > 0.0f) continue;
-            bool next = false;
-            for (int dy = -1; dy <= 1 && !next; ++dy)
-                for (int dx = -1; dx <= 1 && !next; ++dx)
-                    next = m_texture->GetPixel(x + dx, y + dy).a > 0.5f;
-            if (next) rim.emplace_back(x, y);
-        }
-    for (auto [x, y] : rim)
-        m_texture->SetPixel(x, y, _c);
+    // Straight from the alpha bytes, a row at a time: this runs over every pixel of every picture.
+    // A clear pixel joins the rim when one of its eight neighbours is more than half covered.
+    const int w = Width(), h = Height();
+    const size_t stride = static_cast<size_t>(w) + 2;
+    // Per row, with a clear border: more than half covered (alpha > 0.5 is 128 and up as a byte),
+    // then that spread one pixel sideways.
+    std::vector<uint8_t> solid(stride * (h + 2), 0), wide(stride * (h + 2), 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* px = m_pixels + static_cast<size_t>(y) * w * 4;
+        uint8_t* row = &solid[(y + 1) * stride + 1];
+        for (int x = 0; x < w; ++x)
+            row[x] = px[x * 4 + 3] >= 128;
+        uint8_t* out = &wide[(y + 1) * stride + 1];
+        for (int x = 0; x < w; ++x)
+            out[x] = row[x - 1] | row[x] | row[x + 1];
+    }
+    const uint8_t ink[4] = {ToByte(_c.r), ToByte(_c.g), ToByte(_c.b), ToByte(_c.a)};
+    std::vector<size_t> rim; // set after the scan, so new rim pixels do not grow the rim
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* below = &wide[static_cast<size_t>(y) * stride + 1];
+        const uint8_t* row = below + stride;
+        const uint8_t* above = row + stride;
+        const uint8_t* px = m_pixels + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x)
+            if (px[x * 4 + 3] == 0 && (below[x] | row[x] | above[x]))
+                rim.push_back((static_cast<size_t>(y) * w + x) * 4);
+    }
+    for (size_t i : rim)
+        std::copy(ink, ink + 4, m_pixels + i);
 }
 
 std::shared_ptr<engine::Texture> StandInPainter::Finish() {

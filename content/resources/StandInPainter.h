@@ -1,6 +1,8 @@
 #pragma once
 // A few shapes drawn into a procedural texture: enough for icons and sword pictures that read at
 // card size. Coordinates are pixels with y = 0 at the bottom, as the texture stores them.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,10 @@ private:
     void Blend(int _x, int _y, const engine::Color& _c);
 
     std::shared_ptr<engine::Texture> m_texture;
+    uint8_t* m_pixels = nullptr; // the texture's, painted in place
+    // The last opaque ink as bytes.
+    engine::Color m_ink{-1.0f};
+    std::array<uint8_t, 4> m_inkBytes{};
 };
 
 engine::Color Shade(const engine::Color& _c, float _factor);

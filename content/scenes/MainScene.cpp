@@ -5,11 +5,25 @@
 #include "content/ui/JoystickUI.h"
 #include "engine/app/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 
 namespace content {
 
 void RegisterGameLayers() {
-    if (engine::Layers::Find("TREE") < 0) engine::Layers::Set(engine::Layers::kFirstUserLayer, "TREE");
+    const struct {
+        const char* name;
+        int index;
+    } layers[] = {
+        {.name = "TREE", .index = engine::Layers::kFirstUserLayer},
+        {.name = kEnemyLayer, .index = engine::Layers::kFirstUserLayer + 1},
+        {.name = kEarthLayer, .index = engine::Layers::kFirstUserLayer + 2},
+    };
+    for (const auto& layer : layers)
+        if (engine::Layers::Find(layer.name) < 0) engine::Layers::Set(layer.index, layer.name);
+    // A beast's body trigger always overlaps the ground it walks on, and no rule reads that touch:
+    // the pair is never tested.
+    engine::Physics::IgnoreLayerCollision(engine::Layers::Find(kEnemyLayer),
+                                          engine::Layers::Find(kEarthLayer));
 }
 
 void BuildMainScene(engine::Scene& _scene) {

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/scenes/MainScene.h"
 #include "content/world/IslandGround.h"
 #include "content/world/WorldTuning.h"
 #include "engine/physics/BoxCollider.h"
@@ -178,6 +179,7 @@ engine::TemplateBuilder IslandBuilder(int _index) {
 
         engine::GameObject* ground = _scene.CreateGameObject("Ground", root->transform());
         ground->tag = "EARTH";
+        if (const int layer = engine::Layers::Find(kEarthLayer); layer >= 0) ground->layer = layer;
         auto mesh = BuildIslandGround(t);
         ground->AddComponent<engine::MeshCollider>()->SetMesh(*mesh);
         AddRenderer(ground, mesh, PlainMaterial());

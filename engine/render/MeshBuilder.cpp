@@ -68,6 +68,13 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) {
     out->uvs = std::move(m_mesh.uvs);
     out->colors = std::move(m_mesh.colors);
     out->indices = std::move(m_mesh.indices);
+    // Grown a primitive at a time, the lists hold up to twice their size; every beast and tree
+    // keeps its mesh for good.
+    out->positions.shrink_to_fit();
+    out->normals.shrink_to_fit();
+    out->uvs.shrink_to_fit();
+    out->colors.shrink_to_fit();
+    out->indices.shrink_to_fit();
     out->RecalculateBounds();
     m_mesh = Mesh();
     return out;

@@ -45,6 +45,8 @@ void Texture::PaintNow() const {
     Painter painter = std::move(m_painter);
     m_painter = nullptr;
     const std::shared_ptr<Texture> picture = painter ? painter() : nullptr;
+    // Read again after a release: from now on it stays.
+    if (!m_released) m_repaint = std::move(painter);
     const size_t bytes = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
     if (picture && picture->width() == m_width && picture->height() == m_height) {
         m_pixels = picture->pixels();
@@ -60,6 +62,16 @@ void Texture::PaintNow() const {
     }
 }
 
+bool Texture::ReleasePixels() const {
+    if (m_painter || !m_repaint) return false;
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_painter = std::move(m_repaint);
+    m_repaint = nullptr;
+    m_released = true;
+    return true;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     Paint();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return colors::clear;
@@ -69,6 +81,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     Paint();
+    m_repaint = nullptr;
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     m_pixels[i] = ToByte(c.r);
@@ -79,14 +92,20 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 void Texture::Fill(const Color& c) {
     Paint();
+    m_repaint = nullptr;
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (size_t i = 0; i < m_pixels.size(); i += 4)
-        std::copy(px, px + 4, m_pixels.begin() + static_cast<long>(i));
+    // Clear and opaque white fill byte by byte (every painted picture starts clear).
+    if (px[0] == px[1] && px[1] == px[2] && px[2] == px[3])
+        std::fill(m_pixels.begin(), m_pixels.end(), px[0]);
+    else
+        for (size_t i = 0; i < m_pixels.size(); i += 4)
+            std::copy(px, px + 4, m_pixels.begin() + static_cast<long>(i));
     Apply();
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     m_painter = nullptr; // replaced before it was ever painted
+    m_repaint = nullptr;
     if (width < 1 || height < 1 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         Log::Warn("Texture: pixel data does not match its size: " + name);

@@ -27,6 +27,10 @@ public:
     using Painter = std::function<std::shared_ptr<Texture>()>;
     static std::shared_ptr<Texture> Deferred(int width, int height, std::string name, Painter painter);
     bool IsPainted() const { return !m_painter; }
+    // Frees the pixels of a deferred picture that nothing has changed since it was painted, as a
+    // host does once they are uploaded, so the picture is not held twice. A later read paints it
+    // again, and keeps it from then on. False when the pixels stay.
+    bool ReleasePixels() const;
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -41,6 +45,7 @@ public:
     }
     std::vector<uint8_t>& MutablePixels() {
         Paint();
+        m_repaint = nullptr; // the picture may be changed now: it is its own
         return m_pixels;
     }
 
@@ -66,7 +71,9 @@ private:
     int m_width = 1;
     int m_height = 1;
     mutable std::vector<uint8_t> m_pixels;
-    mutable Painter m_painter;
+    mutable Painter m_painter; // still to paint
+    mutable Painter m_repaint; // painted it, and may paint it again after a release
+    mutable bool m_released = false;
     uint64_t m_revision = 1;
     uint64_t m_id = 0;
 };

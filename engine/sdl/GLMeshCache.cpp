@@ -121,6 +121,8 @@ void GLTextureCache::Upload(const Texture& tex, GLuint id) {
     const GLint wrap = tex.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // GL holds its own copy now; a painted stand-in can be painted again should it be read.
+    tex.ReleasePixels();
 }
 
 GLuint GLTextureCache::Get(const std::shared_ptr<const Texture>& texture) {

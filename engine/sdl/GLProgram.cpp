@@ -47,6 +47,10 @@ bool GLProgram::Build(std::string_view name, const char* vs, const char* fs, std
     glAttachShader(m_program, v);
     glAttachShader(m_program, f);
     glLinkProgram(m_program);
+    // Detached, the shaders go with the delete: attached, the driver keeps their compiled form
+    // (about 1 MB a shader in a software renderer) for as long as the program lives.
+    glDetachShader(m_program, v);
+    glDetachShader(m_program, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;

@@ -68,8 +68,8 @@ TextRasterizer::TextRasterizer() = default;
 TextRasterizer::~TextRasterizer() {
     for (auto& [key, c] : m_lines)
         if (c.line.texture) glDeleteTextures(1, &c.line.texture);
-    for (auto& [key, f] : m_fonts)
-        TTF_CloseFont(f);
+    for (auto& [style, f] : m_fonts)
+        TTF_CloseFont(f.font);
     if (m_started) TTF_Quit();
 }
 
@@ -97,16 +97,32 @@ bool TextRasterizer::Init() {
 TTF_Font* TextRasterizer::Font(int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    auto key = std::make_tuple(pixelSize, style);
-    auto it = m_fonts.find(key);
-    if (it != m_fonts.end()) return it->second;
-    if (m_fontFile.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
-    if (!f) return nullptr;
-    TTF_SetFontStyle(f, style);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    m_fonts.emplace(key, f);
-    return f;
+    auto it = m_fonts.find(style);
+    if (it == m_fonts.end()) {
+        if (m_fontFile.empty()) return nullptr;
+        TTF_Font* f = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
+        if (!f) return nullptr;
+        TTF_SetFontStyle(f, style);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        return m_fonts.emplace(style, OpenFont{f, pixelSize}).first->second.font;
+    }
+    OpenFont& open = it->second;
+    if (open.size != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            open.size = 0; // tried again next time
+            return nullptr;
+        }
+        open.size = pixelSize;
+    }
+    return open.font;
+}
+
+glm::ivec2 TextRasterizer::Metrics(int pixelSize) {
+    const int size = std::clamp(pixelSize, kMinSize, kMaxSize);
+    if (auto it = m_metrics.find(size); it != m_metrics.end()) return it->second;
+    TTF_Font* f = Font(size, false, false);
+    if (!f) return {pixelSize, pixelSize};
+    return m_metrics.emplace(size, glm::ivec2(TTF_FontHeight(f), TTF_FontAscent(f))).first->second;
 }
 
 int TextRasterizer::Advance(char32_t cp, int pixelSize, bool bold, bool italic) {
@@ -127,13 +143,11 @@ int TextRasterizer::Advance(char32_t cp, int pixelSize, bool bold, bool italic) 
 }
 
 int TextRasterizer::LineHeight(int pixelSize) {
-    TTF_Font* f = Font(pixelSize, false, false);
-    return f ? TTF_FontHeight(f) : pixelSize;
+    return Metrics(pixelSize).x;
 }
 
 int TextRasterizer::Ascent(int pixelSize) {
-    TTF_Font* f = Font(pixelSize, false, false);
-    return f ? TTF_FontAscent(f) : pixelSize;
+    return Metrics(pixelSize).y;
 }
 
 glm::ivec2 TextRasterizer::Measure(const std::string& utf8, int pixelSize, bool bold, bool italic) {

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 #include <epoxy/gl.h>
@@ -49,6 +48,7 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize, bool bold, bool italic);
+    glm::ivec2 Metrics(int pixelSize);
 
     struct CachedLine {
         TextLine line;
@@ -56,7 +56,15 @@ private:
     };
     std::string m_fontFile;
     bool m_started = false;
-    std::map<std::tuple<int, int>, TTF_Font*> m_fonts; // (size, style)
+    // One face per style, set to the size in use: every size of its own held a copy of the font's
+    // tables, some 300 KB of a Japanese font each. Lines, advances and metrics are cached per size,
+    // so a switch is rare.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<int, OpenFont> m_fonts;               // by style
+    std::unordered_map<int, glm::ivec2> m_metrics; // by size: line height, ascent
     std::unordered_map<std::string, CachedLine> m_lines;
     std::unordered_map<uint64_t, int> m_advances; // (size, style, codepoint)
     uint64_t m_frame = 0;

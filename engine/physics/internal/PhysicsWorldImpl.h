@@ -21,7 +21,15 @@ class Transform;
 // have changed, so static colliders cost nothing per step unless they move. Trigger pairs
 // persist: only colliders that changed ask the broadphase again.
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools hold 4,096 contact manifolds and as many algorithms (over 4 MB) for a
+    // dynamics world's cached pairs; here a test makes one or two and frees them at once.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 64;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btNullPairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
@@ -60,6 +61,82 @@ TEST(DeferredTexture, APictureOfAnotherSizeOrNoneStillGivesThePromisedSize) {
     EXPECT_EQ(wrong->GetPixel(1, 1).g, 1.0f) << "the overlapping part is kept";
     auto none = Texture::Deferred(2, 2, "Texture/none", [] { return std::shared_ptr<Texture>(); });
     EXPECT_EQ(none->pixels().size(), 2u * 2u * 4u);
+}
+
+// A host frees an uploaded picture's pixels; a later read paints it again, once, and keeps it.
+TEST(DeferredTexture, AReleasedPictureIsPaintedAgainOnceAndThenKept) {
+    int painted = 0;
+    auto tex = Texture::Deferred(2, 2, "Texture/again", [&painted] {
+        ++painted;
+        return Texture::Solid(2, 2, Color{1, 0, 0, 1});
+    });
+    const std::vector<uint8_t> first = tex->pixels();
+    const uint64_t revision = tex->revision();
+    ASSERT_TRUE(tex->ReleasePixels());
+    EXPECT_FALSE(tex->IsPainted());
+    EXPECT_EQ(tex->width(), 2) << "the size stays";
+    EXPECT_EQ(tex->pixels(), first) << "the same picture again";
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(tex->revision(), revision) << "nothing for a host to upload again";
+    EXPECT_FALSE(tex->ReleasePixels()) << "read after a release: kept from then on";
+    EXPECT_TRUE(tex->IsPainted());
+    tex->pixels();
+    EXPECT_EQ(painted, 2);
+}
+
+// What cannot be painted again the same is never released.
+TEST(DeferredTexture, OnlyAnUnchangedPaintedPictureIsReleased) {
+    auto blue = [] {
+        return Texture::Deferred(2, 2, "Texture/kept", [] {
+            return Texture::Solid(2, 2, Color{0, 0, 1, 1});
+        });
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<Texture> (*make)(std::shared_ptr<Texture>);
+        bool painted;
+    } cases[] = {
+        {"not painted yet", [](std::shared_ptr<Texture> t) { return t; }, false},
+        {"made whole, not deferred",
+         [](std::shared_ptr<Texture>) {
+             return Texture::Solid(2, 2, Color{1, 1, 1, 1});
+         },
+         true},
+        {"a pixel set after the paint",
+         [](std::shared_ptr<Texture> t) {
+             t->SetPixel(0, 0, Color{0, 1, 0, 1});
+             return t;
+         },
+         true},
+        {"changed through its pixel list",
+         [](std::shared_ptr<Texture> t) {
+             t->MutablePixels()[1] = 255;
+             return t;
+         },
+         true},
+        {"filled",
+         [](std::shared_ptr<Texture> t) {
+             t->Fill(Color{0, 1, 0, 1});
+             return t;
+         },
+         true},
+        {"replaced",
+         [](std::shared_ptr<Texture> t) {
+             t->SetPixels(2, 2, std::vector<uint8_t>(16, 7));
+             return t;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tex = c.make(blue());
+        const std::vector<uint8_t> before = c.painted ? tex->pixels() : std::vector<uint8_t>();
+        EXPECT_FALSE(tex->ReleasePixels());
+        EXPECT_EQ(tex->IsPainted(), c.painted);
+        if (c.painted) {
+            EXPECT_EQ(tex->pixels(), before) << "the change stays";
+        }
+    }
 }
 
 TEST(DeferredAudioClip, HasItsLengthAtOnceAndSamplesOnFirstRead) {
