@@ -7,15 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/PngFile.h"
-#include "render/ChildProcess.h"
-#include "render/ImageStats.h"
+#include "render/TestbedRender.h"
 
 namespace render_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsNightBlue(const glm::ivec3& c) { return c.b > c.r + 15 && c.b < 110 && c.r < 60; }
+bool IsNightBlue(const glm::ivec3& c) {
+    return c.b > c.r + 15 && c.b < 110 && c.r < 60;
+}
 // A grey with the slightest tint, between the given levels.
 PixelTest Grey(int _low, int _high) {
     return [_low, _high](const glm::ivec3& c) {
@@ -23,57 +24,17 @@ PixelTest Grey(int _low, int _high) {
         return lo >= _low && hi <= _high && hi - lo < 30;
     };
 }
-bool IsParchment(const glm::ivec3& c) { return c.r > 220 && c.g > 195 && c.b > 130 && c.r > c.b + 30; }
-bool IsGold(const glm::ivec3& c) { return c.r > 215 && c.g > 150 && c.g < 215 && c.b < 110; }
-bool IsReddish(const glm::ivec3& c) { return c.r > 150 && c.r > c.g + 50 && c.r > c.b + 50; }
-
-// A region given in canvas units of the 750x1334 layout, from the top left, on the drawn frame.
-Region At(const engine::sdl::RgbaImage& _img, int _x, int _y, int _w, int _h) {
-    const double sx = _img.width / 750.0, sy = _img.height / 1334.0;
-    return Region{static_cast<int>(_x * sx), static_cast<int>(_y * sy), static_cast<int>(_w * sx),
-                  static_cast<int>(_h * sy)};
+bool IsParchment(const glm::ivec3& c) {
+    return c.r > 220 && c.g > 195 && c.b > 130 && c.r > c.b + 30;
+}
+bool IsGold(const glm::ivec3& c) {
+    return c.r > 215 && c.g > 150 && c.g < 215 && c.b < 110;
+}
+bool IsReddish(const glm::ivec3& c) {
+    return c.r > 150 && c.r > c.g + 50 && c.r > c.b + 50;
 }
 
-class SwordScreensRender : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::current_path() / "render-out" / info->name();
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        std::string error;
-        ASSERT_TRUE(m_xvfb.Start(m_dir / "xvfb.log", error)) << error;
-    }
-
-    // The testbed's fixture scene for _frames frames of 1/30 s, then its last frame.
-    engine::sdl::RgbaImage Play(const std::string& _scene, int _frames) {
-        const fs::path script = m_dir / "input.txt";
-        std::ofstream(script) << "";
-        const fs::path shot = m_dir / "screenshot.png";
-        ChildProcess game;
-        EXPECT_TRUE(
-            game.Start({DRIFTBLADE_TESTBED_BINARY, "--scene", _scene, "--frames", std::to_string(_frames),
-                        "--fixed-dt", "0.0333333", "--size", "750x1334", "--script", script.string(),
-                        "--screenshot", shot.string(), "--mute", "--uncapped"},
-                       {{"DISPLAY", m_xvfb.display()},
-                        {"WAYLAND_DISPLAY", ""},
-                        {"SDL_VIDEODRIVER", "x11"},
-                        {"SDL_AUDIODRIVER", "dummy"},
-                        {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                        {"ASAN_OPTIONS", "detect_leaks=0"},
-                        {"DRIFTBLADE_DATA_HOME", (m_dir / "data").string()},
-                        {"DRIFTBLADE_CONFIG_HOME", (m_dir / "config").string()}},
-                       m_dir / "game.log"));
-        EXPECT_EQ(game.Wait(300.0), 0) << ReadFile(m_dir / "game.log");
-        engine::sdl::RgbaImage img;
-        std::string error;
-        EXPECT_TRUE(engine::sdl::ReadPng(shot, img, error)) << error;
-        return img;
-    }
-
-    fs::path m_dir;
-    XvfbDisplay m_xvfb;
-};
+class SwordScreensRender : public TestbedRender {};
 
 TEST_F(SwordScreensRender, WordGameShowsItsBoardSlotsTilesAndFinishButton) {
     const auto img = Play("WordGameBoard", 330);
@@ -86,10 +47,14 @@ TEST_F(SwordScreensRender, WordGameShowsItsBoardSlotsTilesAndFinishButton) {
     const Region tileTop = At(img, 78, 1054, 84, 5);
     const Region marker = At(img, 82, 1087, 76, 3);
     const Region finish = At(img, 235, 1245, 60, 64);
-    EXPECT_GT(Share(img, backdrop, IsNightBlue), 0.8) << "the backdrop: " << Describe(MeanColor(img, backdrop));
-    EXPECT_GT(Share(img, stone, Grey(95, 170)), 0.8) << "the stone board: " << Describe(MeanColor(img, stone));
-    EXPECT_GT(Share(img, emptySlot, Grey(70, 110)), 0.9) << "an empty slot: " << Describe(MeanColor(img, emptySlot));
-    EXPECT_GT(Share(img, tileTop, IsParchment), 0.8) << "a placed tile: " << Describe(MeanColor(img, tileTop));
+    EXPECT_GT(Share(img, backdrop, IsNightBlue), 0.8)
+        << "the backdrop: " << Describe(MeanColor(img, backdrop));
+    EXPECT_GT(Share(img, stone, Grey(95, 170)), 0.8)
+        << "the stone board: " << Describe(MeanColor(img, stone));
+    EXPECT_GT(Share(img, emptySlot, Grey(70, 110)), 0.9)
+        << "an empty slot: " << Describe(MeanColor(img, emptySlot));
+    EXPECT_GT(Share(img, tileTop, IsParchment), 0.8)
+        << "a placed tile: " << Describe(MeanColor(img, tileTop));
     EXPECT_GT(Share(img, marker, IsRed), 0.8) << "its red marker: " << Describe(MeanColor(img, marker));
     EXPECT_GT(Share(img, finish, IsGold), 0.9) << "the finish button: " << Describe(MeanColor(img, finish));
 }
@@ -104,8 +69,10 @@ TEST_F(SwordScreensRender, SwordListShowsTheDetailTabletsAndRedTablets) {
     const Region sixthCard = At(img, 330, 800, 35, 50);
     const Region belowTablets = At(img, 40, 950, 660, 200);
     const Region video = At(img, 35, 1240, 35, 60);
-    EXPECT_GT(Share(img, detail, Grey(185, 230)), 0.9) << "the detail pane: " << Describe(MeanColor(img, detail));
-    EXPECT_GT(Share(img, plate, Grey(105, 175)), 0.7) << "the legend plate: " << Describe(MeanColor(img, plate));
+    EXPECT_GT(Share(img, detail, Grey(185, 230)), 0.9)
+        << "the detail pane: " << Describe(MeanColor(img, detail));
+    EXPECT_GT(Share(img, plate, Grey(105, 175)), 0.7)
+        << "the legend plate: " << Describe(MeanColor(img, plate));
     EXPECT_GT(Share(img, firstCard, Grey(140, 190)), 0.8)
         << "a tablet within the capacity: " << Describe(MeanColor(img, firstCard));
     EXPECT_GT(Share(img, sixthCard, IsReddish), 0.8)
