@@ -126,7 +126,7 @@ Node Header(const Node& _layer, const char* _name, const char* _who, const char*
 
 Node ListContent(const Node& _view, const char* _name) {
     Node content(_view, _name);
-    content.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot(0.5f, 1.0f).Size(0, RankingLayer::NODE_HEIGHT);
+    content.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot(0.5f, 1.0f).Size(0, 0);
     content.With<engine::ui::GridLayoutGroup>([](engine::ui::GridLayoutGroup& _g) {
         _g.cellSize = glm::vec2(kListWidth, RankingLayer::NODE_HEIGHT);
         _g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;

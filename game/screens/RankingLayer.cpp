@@ -31,18 +31,17 @@ std::string WithoutBreaks(std::string _text) {
 }
 } // namespace
 
-std::vector<int> RankingLayer::CompetitionRanks(const std::vector<double>& _values, int _firstRank) {
+std::vector<int> RankingLayer::CompetitionRanks(const std::vector<double>& _values,
+                                                const std::vector<int>& _places, int _firstRank) {
     std::vector<int> ranks;
     ranks.reserve(_values.size());
-    int rank = _firstRank;
-    int same = 0;
     for (size_t i = 0; i < _values.size(); ++i) {
-        if (i > 0 && _values[i] < _values[i - 1]) {
-            rank += same;
-            same = 0;
-        }
-        ++same;
-        ranks.push_back(rank);
+        if (i == 0)
+            ranks.push_back(_firstRank);
+        else if (_values[i] < _values[i - 1])
+            ranks.push_back(_places[i] + 1);
+        else
+            ranks.push_back(ranks.back());
     }
     return ranks;
 }

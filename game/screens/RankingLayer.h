@@ -43,10 +43,13 @@ public:
     engine::Routine ShowRankingListCol(int _startNum);
     engine::Routine ShowWeaponListCol(int _startNum);
 
-    // Competition ranks of a page's values in order (ties share a rank, the next rank skips). The
-    // first value's rank is _firstRank: records strictly above it + 1, also on a page that does not
-    // start at the top, so a tie across the page start keeps its rank.
-    static std::vector<int> CompetitionRanks(const std::vector<double>& _values, int _firstRank);
+    // Competition ranks of a page's rows (ties share a rank, the next rank skips), from each row's
+    // value and its record's place in the whole ranking (page start + index in the page). The first
+    // row's rank is _firstRank: on a page that does not start at the top, the count of records
+    // strictly above it + 1, so a tie that began on the page before keeps its rank; every row after
+    // a tie takes its place + 1, so the ranks agree with the player's own counted rank.
+    static std::vector<int> CompetitionRanks(const std::vector<double>& _values,
+                                             const std::vector<int>& _places, int _firstRank);
     // Where a page starts that shows the player's row three rows down.
     static int MyRankPageStart(int _myRank) { return _myRank - 4 < 0 ? 0 : _myRank - 4; }
     // "-" for no rank yet.

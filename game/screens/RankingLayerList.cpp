@@ -87,19 +87,22 @@ engine::Routine RankingLayer::ShowRankingListCol(int _startNum) {
     m_scoreServerObjList = page ? *page : std::vector<BackendRecord>();
     std::vector<const BackendRecord*> shown;
     std::vector<double> days;
-    for (const BackendRecord& record : m_scoreServerObjList) {
+    std::vector<int> places;
+    for (size_t i = 0; i < m_scoreServerObjList.size(); ++i) {
+        const BackendRecord& record = m_scoreServerObjList[i];
         if (!record.Has("Name") || !record.Has("Score")) continue;
         shown.push_back(&record);
         days.push_back(record.Number("Days"));
+        places.push_back(_startNum + static_cast<int>(i));
     }
-    int firstRank = _startNum + 1;
+    int firstRank = places.empty() ? 0 : places.front() + 1;
     if (_startNum > 0 && !days.empty()) {
         auto counted = std::make_shared<int>(0);
         Network::CountScoreRank(days.front(), [counted](int _rank) { *counted = _rank; });
         co_await OpeningScene::WaitNetwork();
         if (*counted > 0) firstRank = *counted;
     }
-    const std::vector<int> ranks = CompetitionRanks(days, firstRank);
+    const std::vector<int> ranks = CompetitionRanks(days, places, firstRank);
     for (size_t i = 0; i < shown.size(); ++i) {
         const BackendRecord& record = *shown[i];
         const std::string weaponStr = record.WeaponStr("WeaponInfoStr");
@@ -127,8 +130,11 @@ engine::Routine RankingLayer::ShowWeaponListCol(int _startNum) {
     const std::vector<BackendRecord>* page = Network::GetWeaponList();
     m_weaponServerObjList = page ? *page : std::vector<BackendRecord>();
     std::vector<double> points;
-    for (const BackendRecord& record : m_weaponServerObjList)
-        points.push_back(static_cast<double>(record.Int("TotalPoint")));
+    std::vector<int> places;
+    for (size_t i = 0; i < m_weaponServerObjList.size(); ++i) {
+        points.push_back(static_cast<double>(m_weaponServerObjList[i].Int("TotalPoint")));
+        places.push_back(_startNum + static_cast<int>(i));
+    }
     int firstRank = _startNum + 1;
     if (_startNum > 0 && !points.empty()) {
         auto counted = std::make_shared<int>(0);
@@ -137,7 +143,7 @@ engine::Routine RankingLayer::ShowWeaponListCol(int _startNum) {
         co_await OpeningScene::WaitNetwork();
         if (*counted > 0) firstRank = *counted;
     }
-    const std::vector<int> ranks = CompetitionRanks(points, firstRank);
+    const std::vector<int> ranks = CompetitionRanks(points, places, firstRank);
     for (size_t i = 0; i < m_weaponServerObjList.size(); ++i) {
         const BackendRecord& record = m_weaponServerObjList[i];
         const std::string weaponStr = record.WeaponStr("WeaponInfoStr");

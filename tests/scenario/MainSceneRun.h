@@ -151,7 +151,7 @@ public:
     // Taps the title's start plate and steps until the hub's run start has begun.
     bool StartRunFromTitle() {
         if (!host.Tap("Canvas/OpeningLayer/TouchStart")) return false;
-        return host.RunUntil([this] { return hub->m_startStep >= 1; }, 200);
+        return host.RunUntil([this] { return hub->IsStartingGame(); }, 200);
     }
     engine::FakeReachability& Reachability() {
         return static_cast<engine::FakeReachability&>(*engine::Services::Get().reachability);
