@@ -39,15 +39,20 @@ void PlayRegi() {
         audio->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::REGI, 1.0f, 0.5f);
 }
 
-void FetchPage(const char* _class, const char* _order, const char* _keys, int _max, int _startNum,
+// One page of a ranking by _field, descending. Records without the field (a player record that so far
+// holds only a wallet, or the stand-in of a lost one) are no part of it: the backend would list them
+// first, above every ranked player, and push every rank down.
+void FetchPage(const char* _class, const char* _field, const char* _keys, int _max, int _startNum,
                int& _serial, std::vector<BackendRecord>& _list, int& _topIdx, Network::Done _done) {
     const int serial = ++s_serial;
     _serial = serial;
     _list.clear();
     const int limit = std::clamp(_max, 1, Network::RANKING_PAGE_MAX);
     const int skip = std::max(0, _startNum);
+    const nlohmann::json ranked = {{_field, {{"$gt", -1}}}};
     Call("GET", std::string("/classes/") + _class,
-         {{"order", _order},
+         {{"where", ranked.dump()},
+          {"order", std::string("-") + _field},
           {"limit", std::to_string(limit)},
           {"skip", std::to_string(skip)},
           {"keys", _keys}},
@@ -146,12 +151,12 @@ void NetworkQueryReset() {
 }
 
 void Network::SetScoreList(int max, int _startNum, Done _done) {
-    FetchPage("HighScore", "-Days", "Name,Score,Days,WeaponInfoStr", max, _startNum, s_scoreListSerial,
+    FetchPage("HighScore", "Days", "Name,Score,Days,WeaponInfoStr", max, _startNum, s_scoreListSerial,
               s_highScoreList, s_highScore_topIdx, std::move(_done));
 }
 
 void Network::SetWeaponList(int max, int _startNum, Done _done) {
-    FetchPage("Weapon", "-TotalPoint", "WeaponName,TotalPoint,WeaponInfoStr,CreatorName", max, _startNum,
+    FetchPage("Weapon", "TotalPoint", "WeaponName,TotalPoint,WeaponInfoStr,CreatorName", max, _startNum,
               s_weaponListSerial, s_weaponList, s_weaponScore_topIdx, std::move(_done));
 }
 

@@ -118,7 +118,12 @@ int PageRequests(testutil::TestHttpServer& _stub, const std::string& _class, con
     for (const testutil::RecordedRequest& r : _stub.Recorded()) {
         if (r.method != "GET" || r.path.rfind("/parse/classes/" + _class + "?", 0) != 0) continue;
         const auto q = Query(r.path);
-        if (!q.count("count") && q.count("skip") && q.at("skip") == _skip && q.at("limit") == "100") ++n;
+        if (q.count("count") || !q.count("skip") || q.at("skip") != _skip || q.at("limit") != "100") continue;
+        // Ranked by the field, descending, and only records that hold it.
+        const std::string field = _class == "HighScore" ? "Days" : "TotalPoint";
+        EXPECT_EQ(q.at("order"), "-" + field);
+        EXPECT_EQ(nlohmann::json::parse(q.at("where")).at(field).at("$gt"), -1);
+        ++n;
     }
     return n;
 }
