@@ -28,7 +28,7 @@ const C kGold{1.0f, 0.86f, 0.32f, 1.0f};
 const C kInk{0.2f, 0.13f, 0.06f, 1.0f};
 const C kFrame{0.45f, 0.3f, 0.15f, 1.0f};
 const C kParchment{0.98f, 0.93f, 0.8f, 1.0f};
-const C kRowBG{0.0f, 0.0f, 0.0f, 0.55f};
+const C kRowBG{0.05f, 0.04f, 0.03f, 0.82f};
 const C kRed{0.78f, 0.16f, 0.12f, 1.0f};
 const C kRetry{0.2f, 0.6f, 0.32f, 1.0f};
 const C kHome{0.3f, 0.45f, 0.7f, 1.0f};

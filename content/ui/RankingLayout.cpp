@@ -78,14 +78,12 @@ engine::GameObject* BuildRankingNode(engine::Transform* _parent) {
                                           .Anchor({0.0f, 0.5f})
                                           .Pivot(0.0f, 0.5f)
                                           .Pos(86, 0)
-                                          .Size(260, 50),
+                                          .Size(232, 50),
                                       14);
-    card->m_lvText = Label(root, "ValueText", "", 26, kInk, TextAnchor::MiddleRight)
-                         .Anchor({1.0f, 0.5f})
-                         .Pivot(1.0f, 0.5f)
-                         .Pos(-82, 0)
-                         .Size(150, 50)
-                         .Get<engine::ui::Text>();
+    // Long day counts shrink rather than wrap.
+    Node value = Label(root, "ValueText", "", 26, kInk, TextAnchor::MiddleRight);
+    value.Anchor({1.0f, 0.5f}).Pivot(1.0f, 0.5f).Pos(-78, 0).Size(190, 50);
+    card->m_lvText = PlayerText(value, 14);
     card->m_image = Node(root, "Image")
                         .Anchor({1.0f, 0.5f})
                         .Pos(-40, 0)
@@ -114,12 +112,12 @@ Node Header(const Node& _layer, const char* _name, const char* _who, const char*
         .Anchor({0.0f, 0.5f})
         .Pivot(0.0f, 0.5f)
         .Pos(86, 0)
-        .Size(260, 36);
+        .Size(232, 36);
     Label(header, "Value", _value, 22, kInk, TextAnchor::MiddleRight)
         .Anchor({1.0f, 0.5f})
         .Pivot(1.0f, 0.5f)
-        .Pos(-82, 0)
-        .Size(150, 36);
+        .Pos(-78, 0)
+        .Size(190, 36);
     Label(header, "Sword", "剣", 22, kInk).Anchor({1.0f, 0.5f}).Pos(-40, 0).Size(60, 36);
     return header;
 }
