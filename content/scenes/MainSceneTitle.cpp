@@ -5,6 +5,7 @@
 #include "content/scenes/SceneLookup.h"
 #include "game/core/ui/Popup.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/WeaponListLayer.h"
 #include "game/screens/GameOverScene.h"
 #include "game/screens/OpeningScene.h"
 #include "game/world/Island.h"
@@ -21,6 +22,7 @@ void WireTitleScreens(engine::Scene& s, engine::GameObject* _hubObj) {
     opening->m_openingSceneCameraObj = Obj(s, "TitleCamera");
     opening->m_UIobjects = {Obj(s, "Canvas/GameUI")};
     opening->m_Buttonobjects = {Obj(s, "Canvas/GameUI/Buttons"), Obj(s, names::kJoystick)};
+    opening->m_weaponList = Comp<WeaponListLayer>(s, "Canvas/WeaponListLayer");
     opening->m_seagul = Obj(s, "Seagulls");
     opening->m_demoAnimals = Obj(s, "DemoAnimals");
     if (auto* islands = _hubObj->GetComponent<IslandManager>())

@@ -21,18 +21,13 @@ int GameOverScene::s_addedGemNum = 0;
 ENGINE_RESET_STATICS([] { GameOverScene::s_addedGemNum = 0; });
 
 namespace {
-void PlaySE(AudioManager::ID_SE _id) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    hub->m_audioManager->PlaySE(hub->m_mainCanvas->transform()->position(), _id, 1.0f, 0.5f);
-}
-
 void Notice(int _slot, const std::string& _text) {
     GameUtility::ShowPopupNoneBtnAtConstPos(_slot, _text, 5.0f, 0.0f, 0);
 }
 
 engine::Routine BackToOpening(engine::Ref<GameOverScene> _screen, bool _isHighScoreAnd50) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    PlaySE(AudioManager::ID_SE::START_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::START_OK);
     engine::GameObject* fade = _screen->m_fadeObj.Get();
     fade->SetActive(true);
     GameUtility::ShowCanvasObjAndFadeOut(fade, 0.7f, "whiteFade");
@@ -174,7 +169,7 @@ engine::Routine GameOverScene::SendInfoToServerCol(float _offsetTime) {
 
 void GameOverScene::OnClick_retry() {
     HideWeaponList();
-    PlaySE(AudioManager::ID_SE::START_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::START_OK);
     GameCommonManager::GetInstance()->StartGame();
     GameUtility::FadeOutInImage(m_blackBGObj.Get(), 0.2f, false, 0.0f, 0.5f);
 }

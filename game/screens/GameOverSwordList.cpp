@@ -33,7 +33,8 @@ bool GameOverScene::CloseWeaponList() {
     if (!IsWeaponListOpen()) return false;
     if (Item::CountShowWeapon() > WeaponListLayer::GetStoneCapacity()) {
         GameUtility::ShowPopup(
-            TEXT_CANT_CLOSE, "", [] { AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK); }, nullptr, true);
+            TEXT_CANT_CLOSE, "", [] { AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK); }, nullptr,
+            true);
         return false;
     }
     m_weaponList->DeleteAllNode();

@@ -36,11 +36,6 @@ namespace {
 // The game camera comes down from above the player when the run starts.
 const glm::vec3 START_CAMERA_OFFSET(0.0f, 100.0f, 0.0f);
 
-void PlaySE(AudioManager::ID_SE _id) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    hub->m_audioManager->PlaySE(hub->m_mainCanvas->transform()->position(), _id, 1.0f, 0.5f);
-}
-
 void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& _objs, bool _on) {
     for (const auto& obj : _objs)
         obj->SetActive(_on);
@@ -86,6 +81,7 @@ std::vector<std::string> OpeningScene::MissingReferences() const {
     need(bool(m_blackBGObj), "m_blackBGObj");
     need(bool(m_blackBGObj_purchase), "m_blackBGObj_purchase");
     need(bool(m_creditLayer), "m_creditLayer");
+    need(bool(m_weaponList), "m_weaponList");
     need(bool(m_rankingLayer), "m_rankingLayer");
     need(bool(m_highScoreText), "m_highScoreText");
     need(bool(m_rankText), "m_rankText");
@@ -200,7 +196,7 @@ void OpeningScene::StartGame() {
 
 engine::Routine OpeningScene::StartGameCol() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    PlaySE(AudioManager::ID_SE::START_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::START_OK);
     whiteFadeObj->SetActive(true);
     GameUtility::ShowCanvasObjAndFadeOut(whiteFadeObj.Get(), 0.7f, "whiteFade");
     co_await engine::Wait(0.5f);

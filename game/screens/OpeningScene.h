@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 class RankingLayer;
+class WeaponListLayer;
 
 class OpeningScene : public engine::Component {
 public:
@@ -61,12 +62,12 @@ public:
     void OnClick_Purchase();
     // The bestiary's button; its screen is not built yet.
     void OnClick_EnemyList();
+    // Closes the sword list opened from the title; a legend carved in it sends the bests again.
     bool CloseSword();
     void CloseRanking();
     void CloseSetting();
     void CloseCredit();
     void ClosePurchase();
-    void OpenWeaponLayerByGameOverScene();
     void OnClick_Oshirase();
     void OnClick_purchaseChange(int num);
     void UpdateKillList();
@@ -95,6 +96,8 @@ public:
     engine::Ref<engine::GameObject> m_blackBGObj;
     engine::Ref<engine::GameObject> m_blackBGObj_purchase;
     engine::Ref<engine::GameObject> m_creditLayer;
+    // The sword list, shared with the game-over screen, which opens it over itself.
+    engine::Ref<WeaponListLayer> m_weaponList;
     engine::Ref<RankingLayer> m_rankingLayer;
     engine::Ref<engine::ui::Text> m_highScoreText;
     engine::Ref<engine::ui::Text> m_rankText;
@@ -114,7 +117,6 @@ public:
     // Ids of the open menu layers, the front one last.
     std::vector<int> m_openLayerIDStack;
     bool m_isStartGame = false;
-    bool m_openByGameOver = false;
     // The bests last uploaded in this launch; each changes only when its upload succeeded. The days
     // are kept whole (not cut to an integer), or a fractional record would go out at every call.
     float m_pastSendDaysScore = 0.0f;

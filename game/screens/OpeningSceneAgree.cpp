@@ -11,12 +11,6 @@
 namespace {
 constexpr float AGREE_POPUP_SCALE = 0.7f;
 
-void PlayMenuOk() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    hub->m_audioManager->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::MENU_OK,
-                                1.0f, 0.5f);
-}
-
 void SetScale(Popup& _popup, float _scale) {
     _popup.transform()->SetLocalScale(glm::vec3(_scale));
 }
@@ -24,7 +18,7 @@ void SetScale(Popup& _popup, float _scale) {
 
 void OpeningScene::ShowAgreePopup() {
     if (SaveLoad::Load<bool>(SaveLoad::SAVE_KEY::IS_NETWORK_AGREE)) return;
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     GameCommonManager* hub = GameCommonManager::GetInstance();
     Popup& first = *hub->m_agreementPopup;
     SetScale(first, AGREE_POPUP_SCALE);
@@ -54,7 +48,7 @@ void OpeningScene::AcceptTerms() {
 }
 
 void OpeningScene::ShowReadTerms() {
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     Popup& terms = *GameCommonManager::GetInstance()->m_agreementPopup2;
     SetScale(terms, AGREE_POPUP_SCALE);
     if (m_readTermsShown) {
@@ -72,7 +66,7 @@ void OpeningScene::ShowReadTerms() {
 }
 
 void OpeningScene::ShowAgreeAgain() {
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     Popup& first = *GameCommonManager::GetInstance()->m_agreementPopup;
     SetScale(first, AGREE_POPUP_SCALE);
     first.Open(0.0f, Popup::BG_NONE, std::nullopt);

@@ -9,18 +9,13 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/GameUtility.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/items/WeaponListLayer.h"
 #include "game/screens/Network.h"
 #include "game/screens/OpeningScene.h"
 #include "game/screens/PurchaseManager.h"
 #include "game/screens/RankingLayer.h"
 
 namespace {
-void PlayMenuOk() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    hub->m_audioManager->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::MENU_OK,
-                                1.0f, 0.5f);
-}
-
 // True (after the refusal) when the backend cannot be reached.
 bool RefuseOffline() {
     if (Network::GetNetworkState() != Network::MODE_ONLINE::OFFLINE) return false;
@@ -40,20 +35,26 @@ void OpeningScene::OpenMenuLayer(int _id, engine::GameObject* _layer, engine::Ga
 }
 
 void OpeningScene::CloseMenuLayer(engine::GameObject* _layer, engine::GameObject* _dim) {
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     GameUtility::FadeOutInImage(_dim, 0.2f, false, 0.0f, 0.5f);
     engine::Tweens::KillByTarget(_layer->transform());
     GameUtility::Shun(_layer, 0.2f, 0.0f, true).SetTarget(_layer->transform());
 }
 
 void OpeningScene::OnClick_Sword() {
-    // The sword list is built with the holy swords; until then the button only says so.
-    engine::Log::Info("OpeningScene.OnClick_Sword: 剣一覧はまだ作られていません");
+    m_openLayerIDStack.push_back(ID_LAYER_SWORD);
+    GameUtility::FadeOutInImage(m_blackBGObj.Get(), 0.2f, true, 0.0f, 0.5f);
+    engine::GameObject* layer = m_weaponList->gameObject();
+    engine::Tweens::KillByTarget(layer->transform());
+    layer->SetActive(true);
+    m_weaponList->ShowWeaponList(false);
+    // The list is laid out full size at scale 1: it pops in as the game-over screen pops it.
+    GameUtility::Boyon(layer, 0.2f, 1.1f, 0.92f, 0.0f, 1.0f).SetTarget(layer->transform());
 }
 
 void OpeningScene::OnClick_Ranking() {
     if (RefuseOffline()) return;
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     m_openLayerIDStack.push_back(ID_LAYER_RANKING);
     GameUtility::FadeOutInImage(m_blackBGObj.Get(), 0.2f, true, 0.0f, 0.5f);
     engine::GameObject* layer = m_rankingLayer->gameObject();
@@ -72,19 +73,25 @@ void OpeningScene::OnClick_EnemyList() {
 }
 
 void OpeningScene::OnClick_Credit() {
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     OpenMenuLayer(ID_LAYER_CREDIT, m_creditLayer.Get(), m_blackBGObj.Get(), 1.2f, 1.0f, 1.0f);
 }
 
 void OpeningScene::OnClick_Purchase() {
     if (RefuseOffline()) return;
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     GameCommonManager::GetInstance()->m_purchaseManger->WriteGemText();
     OpenMenuLayer(ID_LAYER_PURCHASE, m_purchaseLayer.Get(), m_blackBGObj_purchase.Get(), 1.2f, 1.0f, 1.1f);
 }
 
 bool OpeningScene::CloseSword() {
-    m_openByGameOver = false;
+    if (m_weaponList->m_isInputExplain) {
+        // A legend carved into a saved sword: the best sword may read otherwise on the backend now.
+        StartCoroutine(SendRankScoreAndSetScore(this));
+        m_weaponList->m_isInputExplain = false;
+    }
+    m_weaponList->DeleteAllNode();
+    CloseMenuLayer(m_weaponList->gameObject(), m_blackBGObj.Get());
     return true;
 }
 
@@ -103,10 +110,6 @@ void OpeningScene::CloseCredit() {
 
 void OpeningScene::ClosePurchase() {
     CloseMenuLayer(m_purchaseLayer.Get(), m_blackBGObj_purchase.Get());
-}
-
-void OpeningScene::OpenWeaponLayerByGameOverScene() {
-    engine::Log::Info("OpeningScene.OpenWeaponLayerByGameOverScene: 剣一覧はまだ作られていません");
 }
 
 void OpeningScene::CloseLayer() {
@@ -137,12 +140,12 @@ void OpeningScene::CloseLayer() {
 
 void OpeningScene::OnClick_Oshirase() {
     if (RefuseOffline()) return;
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     Network::GetMyPresent();
 }
 
 void OpeningScene::OnClick_purchaseChange(int num) {
-    PlayMenuOk();
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     for (size_t i = 0; i < m_purchaseChangeBtns.size(); ++i) {
         engine::GameObject* button = m_purchaseChangeBtns[i].Get();
         if (!button) continue;

@@ -149,9 +149,7 @@ void RankingLayer::ClearItemDetail() {
 
 void RankingLayer::ShowItemDetail(const Item& _item, const std::string& _creatorName) {
     if (_item.m_weaponType == Item::TYPE_WEAPON::NONE) return;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    hub->m_audioManager->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::MENU_OK,
-                                1.0f, 0.5f);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     Item item = _item;
     if (m_whitchShow == TAB::SCORE) {
         m_selectItem_score = item;

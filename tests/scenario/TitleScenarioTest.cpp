@@ -4,6 +4,9 @@
 // terms consent, and waits on a backend that does not answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <glm/geometric.hpp>
 
 #include "ScreenHelpers.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/characters/EnemyManager.h"
 #include "game/core/save/SaveLoad.h"
+#include "game/items/WeaponListLayer.h"
 #include "game/screens/Network.h"
 #include "game/screens/OpeningScene.h"
 #include "game/screens/PurchaseManager.h"
@@ -200,6 +204,50 @@ TEST(TitleScenario, MenuLayersOpenOnTheStackAndTheBackKeyUnwindsThem) {
     EXPECT_TRUE(title->m_openLayerIDStack.empty());
 }
 
+// The sword list from the title: on the stack as layer 0, closed by its own button, and a legend
+// carved meanwhile sends the bests again when it closes.
+TEST(TitleScenario, TheSwordListOpensFromTheTitleAndALegendSendsTheBests) {
+    testutil::TestHttpServer stub;
+    stub.SetHandler([](const testutil::RecordedRequest& _req) {
+        if (_req.path.rfind("/parse/users", 0) == 0)
+            return testutil::StubReply{.status = 201,
+                                       .body = R"({"objectId":"user01","sessionToken":"r:stub"})"};
+        return testutil::StubReply{.body = R"({"results":[],"count":0})"};
+    });
+    MainSceneRun run;
+    engine::Settings::Set("backend_url", stub.Url("/parse"));
+    engine::Settings::Set("application_id", "driftblade-dev");
+    engine::Settings::Set("client_key", "stub-key");
+    run.host.Step(2);
+    OpeningScene* title = run.hub->GetOpeningLayer();
+    ASSERT_TRUE(screens::TapAndSettle(run, kMenu + "SwordListButton"));
+    EXPECT_EQ(title->m_openLayerIDStack, std::vector<int>{OpeningScene::ID_LAYER_SWORD});
+    ASSERT_TRUE(Shown(run, "Canvas/WeaponListLayer"));
+    EXPECT_TRUE(title->m_weaponList->m_isOpen);
+    EXPECT_FALSE(title->m_weaponList->m_isShowByGameOver);
+    EXPECT_FLOAT_EQ(
+        run.host.Find("Canvas/OpeningLayer/BlackBG")->GetComponent<engine::ui::Graphic>()->color.a, 0.5f);
+
+    auto rankCounts = [&stub] {
+        int n = 0;
+        for (const testutil::RecordedRequest& r : stub.Recorded())
+            n += r.path.find("count=1") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const int before = rankCounts();
+    title->m_weaponList->m_isInputExplain = true; // as the word game leaves it after a legend
+    ASSERT_TRUE(screens::TapAndSettle(run, "Canvas/WeaponListLayer/Panel/CloseButton"));
+    EXPECT_TRUE(title->m_openLayerIDStack.empty());
+    EXPECT_FALSE(Shown(run, "Canvas/WeaponListLayer"));
+    EXPECT_FALSE(title->m_weaponList->m_isInputExplain);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (rankCounts() == before && std::chrono::steady_clock::now() < giveUp) {
+        run.host.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GT(rankCounts(), before) << "the rank queries after the upload";
+}
+
 // Which buttons need the backend: offline they say so and open nothing; online they open their layer.
 TEST(TitleScenario, OfflineTheOnlineButtonsRefuseAndTheOthersWork) {
     struct Button {
@@ -208,7 +256,7 @@ TEST(TitleScenario, OfflineTheOnlineButtonsRefuseAndTheOthersWork) {
         int layer; // the id its opening pushes, -1 for none
     };
     const Button buttons[] = {
-        {.path = "SwordListButton", .needsBackend = false, .layer = -1},
+        {.path = "SwordListButton", .needsBackend = false, .layer = OpeningScene::ID_LAYER_SWORD},
         {.path = "RankingButton", .needsBackend = true, .layer = OpeningScene::ID_LAYER_RANKING},
         {.path = "ShopButton", .needsBackend = true, .layer = OpeningScene::ID_LAYER_PURCHASE},
         {.path = "EnemyListButton", .needsBackend = false, .layer = -1},
