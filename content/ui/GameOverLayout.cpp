@@ -174,10 +174,12 @@ void BuildGameOverLayer(const Node& _canvas) {
     screen.m_deathReasonText = ResultRow(layer, "DeathReasonText", "死因", 255, 34, kWhite, nullptr);
     screen.m_newMark2 = NewMark(layer, "NewMark2", -96, 320).go();
 
-    Node cardLabel = Label(layer, "CardLabel", "今回の剣", 28, kWhite, TextAnchor::MiddleLeft);
-    cardLabel.Pos(-200, 200).Size(240, 34);
-    OutlineText(cardLabel);
     screen.itemInfo = BuildCard(layer);
+    // Above the card and hidden with it.
+    Node cardLabel = Label(Node::Wrap(screen.itemInfo->gameObject()), "CardLabel", "今回の剣", 28, kWhite,
+                           TextAnchor::MiddleLeft);
+    cardLabel.Anchor({0.0f, 1.0f}).Pivot(0.0f, 0.0f).Pos(0, 4).Size(240, 34);
+    OutlineText(cardLabel);
     screen.m_newMark1 = NewMark(layer, "NewMark1", -150, 200).go();
 
     Node gems = Node(layer, "GemRow").Pos(0, -250).Size(640, 56).Image(kRowBG).Raycast(false);
