@@ -1,8 +1,8 @@
 // The game-over screen, laid out around the two fixed notice slots its hints use (slot 1 at
-// y 355..445 and slot 8 at y -205..-115, from the canvas centre), and clear of the top right corner
+// y 271..369 and slot 8 at y -469..-371, from the canvas centre), and clear of the top right corner
 // where the head-up display's gem count counts up and the gem icons fly:
-//   heading 510..610, score 445..495, days and cause 230..345, the sword's card -100..220,
-//   gems -275..-225, the video button -375..-285, the sword list -470..-390, retry and home -600..-490.
+//   heading 525..615, score 450..500, days 380..430, cause 215..265, the sword's card -100..198,
+//   gems -170..-120, the video button -275..-185, the sword list -350..-290, retry and home -595..-485.
 // The gem icon "Prefab/UI/icon_gem" is here too.
 #include <functional>
 #include <string>
@@ -84,7 +84,7 @@ engine::ui::Text* ResultRow(const Node& _layer, const char* _name, const char* _
 // The run's sword: picture with its glow and holy mark, name, level, total score and potentials,
 // with a mark beside the potential line that makes it a holy sword.
 ItemUIInfo* BuildCard(const Node& _layer) {
-    Node root = Node(_layer, "ItemInfo").Pos(0, 40).Size(640, 280).Image(kFrame);
+    Node root = Node(_layer, "ItemInfo").Pos(0, 30).Size(640, 260).Image(kFrame);
     Node(root, "Plate").Stretch(4).Image(kParchment).Raycast(false);
     auto* card = root.Add<ItemUIInfo>().Get<ItemUIInfo>();
     Node glow = Node(root, "Particle").Anchor({0.0f, 0.5f}).Pos(110, 20).Size(200, 200);
@@ -129,17 +129,18 @@ ItemUIInfo* BuildCard(const Node& _layer) {
                                    .Pos(-10, 0)
                                    .Size(120, 34)
                                    .Get<engine::ui::Text>();
-    constexpr float kLine = 36.0f;
-    Node pote = Label(root, "Potential", "", 26, kInk, TextAnchor::UpperLeft);
-    pote.Anchor({0.0f, 1.0f}).Pivot(0.0f, 1.0f).Pos(214, -114).Size(330, 4 * kLine);
+    // Five lines at most: the four that score and the durability.
+    constexpr float kLine = 30.0f;
+    Node pote = Label(root, "Potential", "", 24, kInk, TextAnchor::UpperLeft);
+    pote.Anchor({0.0f, 1.0f}).Pivot(0.0f, 1.0f).Pos(214, -104).Size(330, 5 * kLine);
     auto* poteText = pote.Get<engine::ui::Text>();
-    poteText->lineSpacing = kLine / (26.0f * 1.2f);
+    poteText->lineSpacing = kLine / (24.0f * 1.2f);
     card->m_potentialText = poteText;
     for (int i = 0; i < Item::POTENTIAL_NUM; ++i) {
         Node mark = Node(root, ("HolyRateMark" + std::to_string(i)).c_str())
                         .Anchor({0.0f, 1.0f})
                         .Pivot(0.0f, 1.0f)
-                        .Pos(544, -114.0f - kLine * static_cast<float>(i))
+                        .Pos(544, -104.0f - kLine * static_cast<float>(i))
                         .Size(76, kLine - 4.0f)
                         .Image(kGold)
                         .Raycast(false)
@@ -164,15 +165,15 @@ void BuildGameOverLayer(const Node& _canvas) {
     Node dim = Node(layer, "BlackBG").Stretch().Image(C(0.0f, 0.0f, 0.0f, 0.5f)).Active(false);
     screen.m_blackBGObj = dim.go();
 
-    Node heading = Node(layer, "Title").Pos(-90, 560).Size(480, 100).Image(kRed).Raycast(false);
+    Node heading = Node(layer, "Title").Pos(-90, 570).Size(480, 90).Image(kRed).Raycast(false);
     Node title = Label(heading, "Text", "GAME OVER", 66, kWhite).Stretch();
     OutlineText(title, 3.0f);
     screen.m_gameOverTitle_clear = heading.go();
 
-    screen.m_scoreText = ResultRow(layer, "ScoreText", "スコア", 470, 44, kGold, nullptr);
-    screen.m_ageText = ResultRow(layer, "AgeText", "生存日数", 320, 44, kGold, "日");
-    screen.m_deathReasonText = ResultRow(layer, "DeathReasonText", "死因", 255, 34, kWhite, nullptr);
-    screen.m_newMark2 = NewMark(layer, "NewMark2", -96, 320).go();
+    screen.m_scoreText = ResultRow(layer, "ScoreText", "スコア", 475, 44, kGold, nullptr);
+    screen.m_ageText = ResultRow(layer, "AgeText", "生存日数", 405, 44, kGold, "日");
+    screen.m_deathReasonText = ResultRow(layer, "DeathReasonText", "死因", 240, 34, kWhite, nullptr);
+    screen.m_newMark2 = NewMark(layer, "NewMark2", -96, 405).go();
 
     screen.itemInfo = BuildCard(layer);
     // Above the card and hidden with it.
@@ -180,9 +181,9 @@ void BuildGameOverLayer(const Node& _canvas) {
                            TextAnchor::MiddleLeft);
     cardLabel.Anchor({0.0f, 1.0f}).Pivot(0.0f, 0.0f).Pos(0, 4).Size(240, 34);
     OutlineText(cardLabel);
-    screen.m_newMark1 = NewMark(layer, "NewMark1", -150, 200).go();
+    screen.m_newMark1 = NewMark(layer, "NewMark1", -150, 181).go();
 
-    Node gems = Node(layer, "GemRow").Pos(0, -250).Size(640, 56).Image(kRowBG).Raycast(false);
+    Node gems = Node(layer, "GemRow").Pos(0, -145).Size(640, 50).Image(kRowBG).Raycast(false);
     Node(gems, "Icon").Anchor({0.0f, 0.5f}).Pos(40, 0).Size(48, 48).Sprite(GemTexture(), true).Raycast(false);
     Label(gems, "Label", "獲得ジェム", 30, kWhite, TextAnchor::MiddleLeft)
         .Anchor({0.0f, 0.5f})
@@ -190,7 +191,7 @@ void BuildGameOverLayer(const Node& _canvas) {
         .Pos(74, 0)
         .Size(200, 50);
     Node gemValue = Label(layer, "SwordScoreText", "0", 44, kGold, TextAnchor::MiddleRight);
-    gemValue.Pos(100, -250).Size(400, 56);
+    gemValue.Pos(100, -145).Size(400, 50);
     OutlineText(gemValue);
     screen.m_swordScoreText = gemValue.Get<engine::ui::Text>();
 
@@ -198,23 +199,23 @@ void BuildGameOverLayer(const Node& _canvas) {
     Node video = TextButton(layer, "CMButton", "動画を見て\nジェムをもう一度獲得", 40, kVideo, [ref] {
         if (ref) ref->OnClick_CMButton();
     });
-    video.Pos(0, -330).Size(620, 130).Active(false);
+    video.Pos(0, -230).Size(620, 130).Active(false);
     screen.m_CMButton = video.go();
 
     Node swords = TextButton(layer, "SwordListButton", "聖剣リスト", 36, kSwords, [ref] {
         if (ref) ref->OnClick_weaponList();
     });
-    swords.Pos(0, -430).Size(560, 80);
+    swords.Pos(0, -320).Size(560, 60);
 
     Node retry = TextButton(layer, "RetryButton", "リトライ", 42, kRetry, [ref] {
         if (ref) ref->OnClick_retry();
     });
-    retry.Pos(-165, -545).Size(290, 110);
+    retry.Pos(-165, -540).Size(290, 110);
     screen.m_retryBtn = retry.go();
     Node home = TextButton(layer, "HomeButton", "ホーム", 42, kHome, [ref] {
         if (ref) ref->OnClick_home();
     });
-    home.Pos(165, -545).Size(290, 110);
+    home.Pos(165, -540).Size(290, 110);
     screen.m_homeBtn = home.go();
 }
 

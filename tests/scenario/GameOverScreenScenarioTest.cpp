@@ -7,6 +7,7 @@
 #include "ScreenHelpers.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UIGeometry.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/EnemyManager.h"
@@ -73,6 +74,30 @@ int SaveBest(MainSceneRun& _run, const Item& _sword) {
     const int id = SaveLoad::SaveWeaponInfo(_sword, 1, "");
     _run.hub->UpdateBestWeaponID(id);
     return id;
+}
+
+engine::Rect RectOf(const MainSceneRun& _run, const std::string& _path) {
+    engine::Rect r{};
+    engine::GameObject* obj = _run.host.Find(_path);
+    EXPECT_TRUE(obj && engine::ui::ScreenRect(obj->rectTransform(), r)) << _path;
+    return r;
+}
+
+bool Overlap(const engine::Rect& _a, const engine::Rect& _b) {
+    return _a.x < _b.x + _b.width && _b.x < _a.x + _a.width && _a.y < _b.y + _b.height &&
+           _b.y < _a.y + _a.height;
+}
+
+// The result's rows, card and buttons stand clear of the hint that holds that slot.
+void ExpectClearOfTheHint(const MainSceneRun& _run, int _slot) {
+    engine::GameObject* notice = ConstPosManager::Instance()->m_usingList()[static_cast<size_t>(_slot)].Get();
+    ASSERT_TRUE(notice);
+    engine::Rect hint{};
+    ASSERT_TRUE(engine::ui::ScreenRect(notice->rectTransform(), hint));
+    for (const char* part : {"Title", "ScoreTextRow", "AgeTextRow", "DeathReasonTextRow", "ItemInfo",
+                             "GemRow", "CMButton", "SwordListButton", "RetryButton", "HomeButton"})
+        EXPECT_FALSE(Overlap(RectOf(_run, kLayer + part), hint))
+            << part << " under the hint of slot " << _slot;
 }
 
 int Gems(MainSceneRun& _run) {
@@ -165,6 +190,7 @@ TEST(GameOverScreen, TheCardAndTheHintForWhatTheRunLeft) {
         ASSERT_TRUE(screen);
         EXPECT_EQ(Shown(run, kLayer + "ItemInfo"), c.card);
         EXPECT_EQ(screens::NoticeAt(c.hintSlot), c.hint);
+        if (*c.hint) ExpectClearOfTheHint(run, c.hintSlot);
         EXPECT_EQ(TextAt(run, kLayer + "SwordScoreText"), std::to_string(c.gems));
         EXPECT_EQ(GameOverScene::s_addedGemNum, c.gems);
         run.host.StepSeconds(2.0f);
@@ -276,6 +302,7 @@ TEST(GameOverScreen, OfflineTheResultShowsButNothingIsSentOrPaid) {
     EXPECT_TRUE(Shown(run, kLayer + "ItemInfo"));
     EXPECT_EQ(TextAt(run, kLayer + "SwordScoreText"), "50");
     EXPECT_EQ(screens::NoticeAt(GameOverScene::NOTICE_SLOT_HINT), GameOverScene::TEXT_OFFLINE_GEMS);
+    ExpectClearOfTheHint(run, GameOverScene::NOTICE_SLOT_HINT);
     run.host.StepSeconds(3.0f);
     EXPECT_EQ(Gems(run), 0);
     EXPECT_FALSE(Shown(run, kLayer + "CMButton"));
