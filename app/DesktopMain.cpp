@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,8 @@ void PrintUsage() {
         "                drag X0 Y0 X1 Y1 FRAMES [FINGER], down/move/up, hold/release/press KEY, text,\n"
         "                screenshot FILE, quit; see the README)\n"
         "  --fixed-dt    advance every frame by exactly SECONDS of game time\n"
-        "  --seed        seed of the game's random source (default 12345, as driftblade_headless)\n"
+        "  --seed        seed of the game's random source (default 12345, as driftblade_headless, for a run\n"
+        "                with --script, --frames or --screenshot; a fresh one for each launch to play)\n"
         "  --uncapped    do not pace frames at the game's target rate\n"
         "  --mute        no audio device\n"
         "  --hidden      do not show the window\n"
@@ -31,7 +34,7 @@ void PrintUsage() {
         "screen.");
 }
 
-bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o, uint32_t& seed) {
+bool ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o, std::optional<uint32_t>& seed) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto value = [&]() -> const char* {
@@ -111,9 +114,12 @@ int main(int argc, char** argv) {
     // A launch starts in the loading scene, which brings up the main scene.
     options.scene = "LoadingScene";
     options.fallbackScene = "MainScene";
-    uint32_t seed = 12345u;
+    std::optional<uint32_t> seed;
     if (!ParseArgs(argc, argv, options, seed)) return 2;
-    engine::Random::Seed(seed);
+    // An unattended run replays exactly; a launch to play draws its own, or every launch would show
+    // the same loading tip and lay out the same first day.
+    const bool unattended = !options.script.empty() || options.frames > 0 || !options.screenshot.empty();
+    engine::Random::Seed(seed.value_or(unattended ? 12345u : std::random_device{}()));
 
     engine::sdl::DesktopHost host(options);
     std::string error;

@@ -20,6 +20,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/time/Time.h"
@@ -68,17 +69,17 @@ private:
 };
 
 void PrintUsage() {
-    std::puts(
-        "usage: driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
-        "                           [--frames N] [--seed N] [--fixed-dt SECONDS]\n"
-        "  SCENE, --scene  scene to run (default MainScene)\n"
-        "  SECONDS         game time to play without a script (MainScene 110, others 5)\n"
-        "  --script        scripted input, as the desktop's --script; prints a timeline of the run\n"
-        "  --frames        with --script: frames to run (default: one second past its last command)\n"
-        "  --seed          seed of the game's random source (default 12345)\n"
-        "  --fixed-dt      seconds of game time per frame (default 1/30)\n"
-        "screenshot, window-shot and click need a window: they are logged and skipped. Every run plays on an\n"
-        "empty save in a temporary folder; the player's save is not read or written.");
+    std::puts("usage: driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
+              "                           [--frames N] [--seed N] [--fixed-dt SECONDS]\n"
+              "  SCENE, --scene  scene to run (default MainScene)\n"
+              "  SECONDS         game time to play without a script (MainScene 110, others 5)\n"
+              "  --script        scripted input, as the desktop's --script; prints a timeline of the run\n"
+              "  --frames        with --script: frames to run (default: one second past its last command)\n"
+              "  --seed          seed of the game's random source (default 12345)\n"
+              "  --fixed-dt      seconds of game time per frame (default 1/30)\n"
+              "screenshot, window-shot and click need a window: they are logged and skipped. Every run plays "
+              "on an\n"
+              "empty save in a temporary folder; the player's save is not read or written.");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -198,9 +199,9 @@ int RunScript(const Options& o) {
         std::fprintf(stderr, "driftblade_headless: %s\n", error.c_str());
         return 2;
     }
-    const int frames = o.frames > 0 ? o.frames
-                                    : std::max(0, script.LastFrame()) + 1 +
-                                          static_cast<int>(std::ceil(1.0f / o.frameTime));
+    const int frames =
+        o.frames > 0 ? o.frames
+                     : std::max(0, script.LastFrame()) + 1 + static_cast<int>(std::ceil(1.0f / o.frameTime));
     std::printf("script %s, seed %u, frame time %.7f, scene %s, %d frames\n", o.script.c_str(), o.seed,
                 o.frameTime, o.scene.c_str(), frames);
     engine::Random::Seed(o.seed);
@@ -216,7 +217,9 @@ int RunScript(const Options& o) {
             using K = engine::ScriptCommand::Kind;
             if (c->kind == K::Screenshot || c->kind == K::WindowShot || c->kind == K::Click)
                 std::printf("frame %d %s skipped: no window\n", frame,
-                            c->kind == K::Click ? "click" : c->kind == K::Screenshot ? "screenshot" : "window-shot");
+                            c->kind == K::Click        ? "click"
+                            : c->kind == K::Screenshot ? "screenshot"
+                                                       : "window-shot");
         }
         if (!script.CommandsAt(frame).empty() || frame % secondEvery == secondEvery - 1) PrintState(frame);
     });
@@ -246,6 +249,16 @@ int RunMainScene(const Options& o) {
         return 1;
     }
     std::printf("title: scene %d, game over %d\n", static_cast<int>(hub->m_nowScene), hub->IsGameOver());
+    // The empty save has not accepted the terms yet; their pop-up takes every tap until it is.
+    if (engine::GameObject* terms = host.Find("Canvas/AgreementLayer"); terms && terms->activeInHierarchy()) {
+        host.StepSeconds(0.5f);
+        if (!host.Tap("Canvas/AgreementLayer/AgreementPopup/OK")) {
+            std::fprintf(stderr, "no OK on the terms pop-up\n");
+            return 1;
+        }
+        host.Step(2);
+        std::printf("title: terms accepted\n");
+    }
     if (!host.Tap("Canvas/OpeningLayer/TouchStart")) {
         std::fprintf(stderr, "no start plate on the title\n");
         return 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/routine/Routine.h"
@@ -79,7 +80,7 @@ void RegisterCraftBoardScene() {
     engine::SceneManager::Register(
         kCraftBoardSceneName,
         [](engine::Scene& _scene) {
-            content::BuildMainScene(_scene);
+            BuildTestbedMainScene(_scene);
             _scene.CreateGameObject("CraftBoardStage")->AddComponent<CraftBoardStage>();
         },
         true);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -139,7 +140,7 @@ private:
 };
 
 void Build(engine::Scene& _scene, ItemScreenDriver::Show _show) {
-    content::BuildMainScene(_scene);
+    BuildTestbedMainScene(_scene);
     _scene.CreateGameObject("ItemScreenDriver")->AddComponent<ItemScreenDriver>()->m_show = _show;
 }
 

@@ -2,6 +2,7 @@
 // few thousand gems, as the title will open it, so a render test or a screenshot can show the shop.
 #include "app/desktop/ShopScene.h"
 
+#include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Component.h"
@@ -27,7 +28,7 @@ void RegisterShopScene() {
     engine::SceneManager::Register(
         "ShopScene",
         [](engine::Scene& _scene) {
-            content::BuildMainScene(_scene);
+            BuildTestbedMainScene(_scene);
             _scene.CreateGameObject("OpenShopAtStart")->AddComponent<OpenShopAtStart>();
         },
         true);

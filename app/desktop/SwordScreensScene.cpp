@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -175,7 +176,7 @@ private:
 };
 
 void Build(engine::Scene& _scene, SwordScreensDriver::Show _show) {
-    content::BuildMainScene(_scene);
+    BuildTestbedMainScene(_scene);
     _scene.CreateGameObject("SwordScreensDriver")->AddComponent<SwordScreensDriver>()->m_show = _show;
 }
 

@@ -6,6 +6,7 @@
 #include "app/desktop/MaterialBoardScene.h"
 #include "app/desktop/ShopScene.h"
 #include "app/desktop/SlowLoadScene.h"
+#include "app/desktop/StagedDeathScene.h"
 #include "app/desktop/SwordScreensScene.h"
 #include "app/desktop/TextChurnScene.h"
 
@@ -19,6 +20,7 @@ const bool s_registered = [] {
     app::RegisterSwordScreensScenes();
     app::RegisterTextChurnScene();
     app::RegisterShopScene();
+    app::RegisterStagedDeathScene();
     return true;
 }();
 } // namespace

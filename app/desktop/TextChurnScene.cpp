@@ -58,16 +58,19 @@ void RegisterTextChurnScene() {
                 const Color red = ColorFromBytes(230, 40, 40);
 
                 // Hierarchy order is draw order: red, label, red, picture.
-                Box(s, "RedBeforeText", canvas, {-200, -200}, {200, 200})->AddComponent<ui::Image>()->color = red;
+                Box(s, "RedBeforeText", canvas, {-200, -200}, {200, 200})->AddComponent<ui::Image>()->color =
+                    red;
                 GameObject* textGo = Box(s, "Score", canvas, {150, -200}, {360, 120});
                 auto* text = textGo->AddComponent<ui::Text>();
                 text->fontSize = 48;
                 text->color = colors::white;
                 text->alignment = TextAnchor::MiddleCenter;
-                Box(s, "RedBeforePicture", canvas, {-200, -600}, {200, 200})->AddComponent<ui::Image>()->color =
-                    red;
+                Box(s, "RedBeforePicture", canvas, {-200, -600}, {200, 200})
+                    ->AddComponent<ui::Image>()
+                    ->color = red;
                 auto picture = Texture::Solid(8, 8, Color{0.1f, 0.3f, 1.0f, 1.0f}, "Churned");
-                Box(s, "Picture", canvas, {150, -600}, {200, 200})->AddComponent<ui::Image>()->sprite = picture;
+                Box(s, "Picture", canvas, {150, -600}, {200, 200})->AddComponent<ui::Image>()->sprite =
+                    picture;
 
                 auto* churn = canvasGo->AddComponent<Churn>();
                 churn->label = Ref<ui::Text>(text);

@@ -2,6 +2,7 @@
 #include "content/scenes/LoadingSceneContent.h"
 
 #include "content/scenes/MainScene.h"
+#include "content/ui/TitleArt.h"
 #include "engine/app/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,11 +24,34 @@ void BuildLoadingScene(engine::Scene& _scene) {
 
         Node canvas = Node::MakeCanvas(_scene, "Canvas");
         Node display = Node(canvas, "LoadingDisplay").Stretch().Active(false);
-        Node tip = Node(display, "TipsText")
-                       .Anchor({0.5f, 0.5f})
-                       .Size(640, 240)
-                       .Pos(0, 80)
-                       .Text("", 30, glm::vec4(1.0f));
+        Node name = Node(display, "Name")
+                        .Anchor({0.5f, 1.0f})
+                        .Pivot(0.5f, 1.0f)
+                        .Size(720, 140)
+                        .Pos(0, -200)
+                        .Text("DRIFTBLADE", 96, glm::vec4(1.0f, 0.84f, 0.3f, 1.0f));
+        OutlineText(name, 3.0f);
+        // The tip on a framed plate, under its heading.
+        Node plate = Node(display, "TipsPlate")
+                         .Anchor({0.5f, 0.5f})
+                         .Size(660, 320)
+                         .Pos(0, 40)
+                         .Image(glm::vec4(0.45f, 0.3f, 0.15f, 1.0f));
+        Node(plate, "Inner").Stretch(5).Image(glm::vec4(0.12f, 0.1f, 0.08f, 1.0f)).Raycast(false);
+        Node(plate, "Heading")
+            .Anchor({0.5f, 1.0f})
+            .Pivot(0.5f, 1.0f)
+            .Size(600, 60)
+            .Pos(0, -18)
+            .Text("TIPS", 40, glm::vec4(1.0f, 0.84f, 0.3f, 1.0f))
+            .Raycast(false);
+        Node tip = Node(plate, "TipsText")
+                       .Anchor({0.5f, 0.0f})
+                       .Pivot(0.5f, 0.0f)
+                       .Size(600, 220)
+                       .Pos(0, 20)
+                       .Text("", 32, glm::vec4(1.0f))
+                       .Raycast(false);
         tip.Get<engine::ui::Text>()->horizontalOverflow = engine::ui::Text::HorizontalWrap::Wrap;
         Node gage = Node(display, "Gage")
                         .Anchor({0.5f, 0.25f})
@@ -39,6 +63,12 @@ void BuildLoadingScene(engine::Scene& _scene) {
             _s.interactable = false;
             _s.SetValueWithoutNotify(0.0f);
         });
+        Node(display, "NowLoading")
+            .Anchor({0.5f, 0.25f})
+            .Size(500, 50)
+            .Pos(0, 50)
+            .Text("NOW LOADING", 28, glm::vec4(1.0f))
+            .Raycast(false);
 
         engine::GameObject* root = _scene.CreateGameObject("LoadingScene");
         auto* loading = root->AddComponent<LoadingScene>();

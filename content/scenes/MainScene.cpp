@@ -3,6 +3,7 @@
 #include "content/resources/ResourceStandIns.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/ui/JoystickUI.h"
+#include "content/world/TitleDemo.h"
 #include "engine/app/SceneManager.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
@@ -32,6 +33,7 @@ void BuildMainScene(engine::Scene& _scene) {
     _scene.Build([&_scene]() -> engine::GameObject* {
         engine::GameObject* hub = BuildHubObject(_scene);
         BuildWorld(_scene);
+        BuildTitleDemo(_scene);
         BindMainCamera(_scene);
         engine::GameObject* canvas = BuildMainCanvas(_scene);
         BuildJoystickUI(canvas);

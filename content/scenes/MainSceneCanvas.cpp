@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/core/ui/ConstPosManager.h"
-#include "game/screens/LoadingMarkManager.h"
 #include "game/world/MiniWorldMap.h"
 
 namespace content {
@@ -145,16 +144,6 @@ void BuildNoticeSlots(const Node& _canvas) {
         Node(slots, "Pos" + std::to_string(slot.id)).Size(10, 10).Pos(0.0f, slot.y);
 }
 
-void BuildLoadingMark(const Node& _canvas) {
-    Node holder = Node(_canvas, "LoadingMark").Anchor({1.0f, 0.0f}).Size(80, 80).Pos(-60, 60);
-    Node mark = Node(holder, "Mark")
-                    .Stretch()
-                    .Sprite(RingTexture())
-                    .Filled(engine::ui::Image::FillMethod::Radial360, 2, 0.75f)
-                    .Raycast(false)
-                    .Active(false);
-    holder.With<LoadingMarkManager>([&mark](LoadingMarkManager& _m) { _m.m_loadingMark = mark.go(); });
-}
 } // namespace
 
 engine::GameObject* BuildMainCanvas(engine::Scene& _scene) {
@@ -167,7 +156,6 @@ engine::GameObject* BuildMainCanvas(engine::Scene& _scene) {
     BuildButtonPanel(ui);
     BuildMessages(canvas);
     BuildNoticeSlots(canvas);
-    BuildLoadingMark(canvas);
     return canvas;
 }
 

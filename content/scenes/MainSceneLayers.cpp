@@ -5,12 +5,13 @@
 #include "content/ui/NightScreens.h"
 #include "content/ui/ShopLayout.h"
 #include "content/ui/SwordScreens.h"
-#include "engine/ui/Button.h"
+#include "content/ui/TitleScreens.h"
+#include "content/ui/WidgetTemplates.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ui/DebugManager.h"
 #include "game/hub/GameCommonManager.h"
-#include "game/screens/GameOverScene.h"
+#include "game/screens/LoadingMarkManager.h"
 #include "game/screens/OpeningScene.h"
 #include "game/screens/PurchaseManager.h"
 
@@ -19,59 +20,17 @@ namespace content {
 namespace {
 using engine::ui::Node;
 const glm::vec4 kWhite(1.0f);
-const glm::vec4 kLayerBG(0.08f, 0.1f, 0.14f, 0.92f);
-const glm::vec4 kButton(0.95f, 0.75f, 0.3f, 1.0f);
 
-OpeningScene* BuildTitleLayer(const Node& _canvas) {
-    Node layer = Node(_canvas, "OpeningLayer").Stretch();
-    OpeningScene* opening = layer.go()->AddComponent<OpeningScene>();
-    engine::Ref<OpeningScene> ref = opening;
-    Node(layer, "TouchStart").Stretch().Image(glm::vec4(0.0f)).Button([ref] {
-        if (ref) ref->StartGame();
-    });
-    Node(layer, "StartText")
-        .Anchor({0.5f, 0.3f})
-        .Size(600, 80)
-        .Text("TOUCH START", 44, kWhite)
-        .Raycast(false);
-    return opening;
+void BuildLoadingMark(const Node& _canvas) {
+    Node holder = Node(_canvas, "LoadingMark").Anchor({1.0f, 0.0f}).Size(80, 80).Pos(-60, 60);
+    Node mark = Node(holder, "Mark")
+                    .Stretch()
+                    .Sprite(RingTexture())
+                    .Filled(engine::ui::Image::FillMethod::Radial360, 2, 0.75f)
+                    .Raycast(false)
+                    .Active(false);
+    holder.With<LoadingMarkManager>([&mark](LoadingMarkManager& _m) { _m.m_loadingMark = mark.go(); });
 }
-
-void BuildGameOverLayer(const Node& _canvas) {
-    Node layer = Node(_canvas, "GameOverLayer").Stretch().Image(kLayerBG).Active(false);
-    GameOverScene* screen = layer.go()->AddComponent<GameOverScene>();
-    engine::Ref<GameOverScene> ref = screen;
-    Node(layer, "Title").Anchor({0.5f, 0.8f}).Size(600, 100).Text("GAME OVER", 64, kWhite);
-    Node(layer, "ScoreText").Anchor({0.5f, 0.6f}).Size(600, 80).Text("0", 48, kWhite);
-    Node retry = Node(layer, "RetryButton")
-                     .Anchor({0.5f, 0.25f})
-                     .Size(260, 100)
-                     .Pos(-150, 0)
-                     .Image(kButton)
-                     .Button([ref] {
-                         if (ref) ref->OnClick_retry();
-                     });
-    Node(retry, "Text").Stretch().Text("RETRY", 36, glm::vec4(0, 0, 0, 1)).Raycast(false);
-    Node home = Node(layer, "HomeButton")
-                    .Anchor({0.5f, 0.25f})
-                    .Size(260, 100)
-                    .Pos(150, 0)
-                    .Image(kButton)
-                    .Button([ref] {
-                        if (ref) ref->OnClick_home();
-                    });
-    Node(home, "Text").Stretch().Text("HOME", 36, glm::vec4(0, 0, 0, 1)).Raycast(false);
-    Node swords = Node(layer, "SwordListButton")
-                      .Anchor({0.5f, 0.25f})
-                      .Size(560, 90)
-                      .Pos(0, 130)
-                      .Image(glm::vec4(0.55f, 0.56f, 0.6f, 1.0f))
-                      .Button([ref] {
-                          if (ref) ref->OnClick_weaponList();
-                      });
-    Node(swords, "Text").Stretch().Text("聖剣リスト", 36, glm::vec4(0.1f, 0.1f, 0.12f, 1)).Raycast(false);
-}
-
 Node FullScreen(const Node& _canvas, const char* _name, const glm::vec4& _color) {
     return Node(_canvas, _name).Stretch().Image(_color).Active(false);
 }
@@ -93,7 +52,7 @@ void BuildScreenLayers(engine::Scene& _scene, engine::GameObject* _canvasObj) {
     BuildShopLayer(canvas, *opening, *_scene.FindObjectOfType<PurchaseManager>());
 }
 
-void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {
+void BuildOverlays(engine::Scene& _scene, engine::GameObject* _canvasObj) {
     Node canvas = Node::Wrap(_canvasObj);
     FullScreen(canvas, "BlockBG_2000", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
     // Both open over the dimming background the sleep and recipe buttons switch on.
@@ -118,6 +77,9 @@ void BuildOverlays(engine::Scene&, engine::GameObject* _canvasObj) {
     Node(loading, "Text").Anchor({0.5f, 0.2f}).Size(500, 60).Pos(0, 60).Text("NOW LOADING", 30, kWhite);
 
     FullScreen(canvas, "BlockBG_Front_1000", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    BuildTitleOverlays(canvas, *_scene.FindObjectOfType<OpeningScene>());
+    // The network-wait mark shows over every screen, the title's menu layers included.
+    BuildLoadingMark(canvas);
 }
 
 engine::GameObject* BuildDebugCanvas(engine::Scene& _scene) {

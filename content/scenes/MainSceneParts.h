@@ -21,6 +21,9 @@ void BuildOverlays(engine::Scene& _scene, engine::GameObject* _canvas);
 engine::GameObject* BuildDebugCanvas(engine::Scene& _scene);
 // Hands the hub and its managers their references, found by name.
 void WireMainScene(engine::Scene& _scene, engine::GameObject* _hubObj);
+// The title's and the game-over screen's references into the world, the in-game display and the
+// hub (MainSceneTitle.cpp).
+void WireTitleScreens(engine::Scene& _scene, engine::GameObject* _hubObj);
 
 // Names of the objects the wiring looks for.
 namespace names {

@@ -74,6 +74,7 @@ void WireMainScene(engine::Scene& s, engine::GameObject* _hubObj) {
     if (ButtonManager* buttons = hub->m_buttonManager.Get())
         buttons->m_player = Comp<CharaBase>(s, names::kPlayer);
     WirePlayer(s, _hubObj);
+    WireTitleScreens(s, _hubObj);
     if (auto* islands = _hubObj->GetComponent<IslandManager>())
         WireIslandManager(s, *islands, "Canvas/GameUI/IslandInfo");
     if (auto* sky = _hubObj->GetComponent<SkyboxManager>())

@@ -6,6 +6,7 @@
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/SwordScreens.h"
 #include "content/ui/TextTables.h"
+#include "content/ui/TitleScreens.h"
 #include "content/ui/WidgetTemplates.h"
 
 namespace content {
@@ -17,6 +18,8 @@ void RegisterCoreServiceContent() {
     RegisterCraftResultTemplates();
     RegisterButtonPanelTemplates();
     RegisterSwordScreenTemplates();
+    RegisterRankingTemplates();
+    RegisterGameOverTemplates();
     RegisterEffectTemplates();
     RegisterSoundClips();
     RegisterTextTables();

@@ -24,6 +24,7 @@
 #include "game/items/ItemManager.h"
 #include "game/items/WeaponListLayer.h"
 #include "game/screens/GameOverScene.h"
+#include "game/screens/OpeningScene.h"
 #include "game/screens/PurchaseManager.h"
 
 namespace content {
@@ -200,10 +201,17 @@ void BuildFooter(const Node& _panel, WeaponListLayer& _list) {
         .Active(false);
     Label(hint, "Text", "石板が1枚増えるよ", 22, sc::kInk).Stretch(4);
     _list.m_videoRecommend = hint.Add<FuwaFuwaShun>().Get<FuwaFuwaShun>();
-    // Closed through the screen that opened it, which decides whether it may close.
-    Node close = LabelButton(_panel, "CloseButton", "閉じる", 30, sc::kClose, sc::kWhite, [] {
+    // Closed through the screen that opened it, which decides whether it may close: the game-over
+    // screen, or the title's stack of menu layers.
+    engine::Ref<WeaponListLayer> list = &_list;
+    Node close = LabelButton(_panel, "CloseButton", "閉じる", 30, sc::kClose, sc::kWhite, [list] {
         GameCommonManager* hub = GameCommonManager::GetInstance();
-        engine::GameObject* layer = hub ? hub->m_gameOverLayer.Get() : nullptr;
+        if (!hub || !list) return;
+        if (!list->m_isShowByGameOver) {
+            hub->GetOpeningLayer()->CloseLayer();
+            return;
+        }
+        engine::GameObject* layer = hub->m_gameOverLayer.Get();
         if (auto* screen = layer ? layer->GetComponent<GameOverScene>() : nullptr) screen->CloseWeaponList();
     });
     close.Anchor({1, 0}).Pivot(1, 0).Pos(-16, 14).Size(200, 78);

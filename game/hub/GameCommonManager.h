@@ -64,7 +64,6 @@ class WordCreateLayer;
 
 class GameCommonManager : public engine::Component, public GameCommonTables, public HubEnums {
 public:
-
     static constexpr GAME_MODE s_gameMode = GAME_MODE::FREE_RUN;
     static constexpr int MAX_DAY = 20;
     static constexpr float STA_START_RATE = 1.8f;
@@ -205,7 +204,7 @@ public:
     engine::Ref<engine::ui::Text> m_UIText2;
     engine::Ref<HighAndLowLayer> m_highAndLowLayer;
     engine::Ref<WordCreateLayer> m_wordCreateLayer;
-    // Held for screens that are not built yet; not required by the wiring check until they are.
+    // The title's two terms pop-ups.
     engine::Ref<Popup> m_agreementPopup;
     engine::Ref<Popup> m_agreementPopup2;
 

@@ -66,6 +66,8 @@ std::vector<std::string> GameCommonManager::MissingReferences() const {
     need(bool(m_debugCanvasObj), "m_debugCanvasObj");
     need(bool(m_UIText), "m_UIText");
     need(bool(m_UIText2), "m_UIText2");
+    need(bool(m_agreementPopup), "m_agreementPopup");
+    need(bool(m_agreementPopup2), "m_agreementPopup2");
     return missing;
 }
 

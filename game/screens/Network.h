@@ -101,6 +101,10 @@ public:
     static const std::vector<BackendRecord>* GetWeaponList();
     static void GetMyRank(float currentScore, Done _done = {});
     static void GetWeaponRank(int _potentialTotalScore, Done _done = {});
+    // The rank a value has in a ranking (records strictly above it + 1), for a page that does not
+    // start at the top; 0 when the count failed. Nothing is kept or saved.
+    static void CountScoreRank(double _days, std::function<void(int)> _done);
+    static void CountWeaponRank(int _totalPoint, std::function<void(int)> _done);
 
     // ---- Present and wallet ----
     static void GetMyPresent(Done _done = {});

@@ -2,6 +2,8 @@
 // wallet text. Each request has its own completion; a page is written only by the latest request
 // for it, so an answer that arrives late never replaces a newer one.
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -37,15 +39,20 @@ void PlayRegi() {
         audio->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::REGI, 1.0f, 0.5f);
 }
 
-void FetchPage(const char* _class, const char* _order, const char* _keys, int _max, int _startNum,
+// One page of a ranking by _field, descending. Records without the field (a player record that so far
+// holds only a wallet, or the stand-in of a lost one) are no part of it: the backend would list them
+// first, above every ranked player, and push every rank down.
+void FetchPage(const char* _class, const char* _field, const char* _keys, int _max, int _startNum,
                int& _serial, std::vector<BackendRecord>& _list, int& _topIdx, Network::Done _done) {
     const int serial = ++s_serial;
     _serial = serial;
     _list.clear();
     const int limit = std::clamp(_max, 1, Network::RANKING_PAGE_MAX);
     const int skip = std::max(0, _startNum);
+    const nlohmann::json ranked = {{_field, {{"$gt", -1}}}};
     Call("GET", std::string("/classes/") + _class,
-         {{"order", _order},
+         {{"where", ranked.dump()},
+          {"order", std::string("-") + _field},
           {"limit", std::to_string(limit)},
           {"skip", std::to_string(skip)},
           {"keys", _keys}},
@@ -77,22 +84,30 @@ const std::vector<BackendRecord>* PageOf(int _serial, const std::vector<BackendR
     return &_list;
 }
 
-// Counts the records of a class whose field is above the value; the rank is that count + 1.
-void CountAbove(const char* _class, const char* _field, double _value, int& _rank, Network::Done _done) {
+// Counts the records of a class whose field is above the value; the rank is that count + 1, none
+// when the count failed.
+void CountAbove(const char* _class, const char* _field, double _value,
+                std::function<void(std::optional<int>)> _then) {
     const nlohmann::json where = {{_field, {{"$gt", _value}}}};
     Call("GET", std::string("/classes/") + _class, {{"where", where.dump()}, {"count", "1"}, {"limit", "0"}},
-         std::nullopt, Auth::None, [&_rank, done = std::move(_done)](const RestReply& _reply) {
+         std::nullopt, Auth::None, [then = std::move(_then)](const RestReply& _reply) {
              const auto count = _reply.body.find("count");
              const bool ok = _reply.Ok() && count != _reply.body.end() && count->is_number_integer() &&
                              count->get<long long>() >= 0 && count->get<long long>() < 2000000000LL;
-             if (ok) {
-                 _rank = static_cast<int>(count->get<long long>()) + 1;
-                 SaveLoad::Save(SaveLoad::SAVE_KEY::RANK, _rank);
-             } else if (_reply.Ok()) {
-                 engine::Log::PlatformWarn("net: a count answer without a count");
-             }
-             if (done) done(ok);
+             if (!ok && _reply.Ok()) engine::Log::PlatformWarn("net: a count answer without a count");
+             then(ok ? std::optional<int>(static_cast<int>(count->get<long long>()) + 1) : std::nullopt);
          });
+}
+
+// The player's own rank: kept and saved under RANK.
+void CountMyRank(const char* _class, const char* _field, double _value, int& _rank, Network::Done _done) {
+    CountAbove(_class, _field, _value, [&_rank, done = std::move(_done)](std::optional<int> _counted) {
+        if (_counted) {
+            _rank = *_counted;
+            SaveLoad::Save(SaveLoad::SAVE_KEY::RANK, _rank);
+        }
+        if (done) done(_counted.has_value());
+    });
 }
 
 void ApplyPresent(const std::string& _text) {
@@ -136,12 +151,12 @@ void NetworkQueryReset() {
 }
 
 void Network::SetScoreList(int max, int _startNum, Done _done) {
-    FetchPage("HighScore", "-Days", "Name,Score,Days,WeaponInfoStr", max, _startNum, s_scoreListSerial,
+    FetchPage("HighScore", "Days", "Name,Score,Days,WeaponInfoStr", max, _startNum, s_scoreListSerial,
               s_highScoreList, s_highScore_topIdx, std::move(_done));
 }
 
 void Network::SetWeaponList(int max, int _startNum, Done _done) {
-    FetchPage("Weapon", "-TotalPoint", "WeaponName,TotalPoint,WeaponInfoStr,CreatorName", max, _startNum,
+    FetchPage("Weapon", "TotalPoint", "WeaponName,TotalPoint,WeaponInfoStr,CreatorName", max, _startNum,
               s_weaponListSerial, s_weaponList, s_weaponScore_topIdx, std::move(_done));
 }
 
@@ -154,7 +169,7 @@ const std::vector<BackendRecord>* Network::GetWeaponList() {
 }
 
 void Network::GetMyRank(float currentScore, Done _done) {
-    CountAbove("HighScore", "Days", currentScore, s_myRank_score, std::move(_done));
+    CountMyRank("HighScore", "Days", currentScore, s_myRank_score, std::move(_done));
 }
 
 void Network::GetWeaponRank(int _potentialTotalScore, Done _done) {
@@ -162,7 +177,19 @@ void Network::GetWeaponRank(int _potentialTotalScore, Done _done) {
         if (_done) network_detail::Answer([done = std::move(_done)] { done(false); });
         return;
     }
-    CountAbove("Weapon", "TotalPoint", _potentialTotalScore, s_myRank_weapon, std::move(_done));
+    CountMyRank("Weapon", "TotalPoint", _potentialTotalScore, s_myRank_weapon, std::move(_done));
+}
+
+void Network::CountScoreRank(double _days, std::function<void(int)> _done) {
+    CountAbove("HighScore", "Days", _days, [done = std::move(_done)](std::optional<int> _rank) {
+        if (done) done(_rank.value_or(0));
+    });
+}
+
+void Network::CountWeaponRank(int _totalPoint, std::function<void(int)> _done) {
+    CountAbove("Weapon", "TotalPoint", _totalPoint, [done = std::move(_done)](std::optional<int> _rank) {
+        if (done) done(_rank.value_or(0));
+    });
 }
 
 void Network::GetMyPresent(Done _done) {

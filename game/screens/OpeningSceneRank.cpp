@@ -8,9 +8,13 @@
 #include "game/screens/OpeningScene.h"
 
 namespace {
-// Waits while a request runs, at most _timeout seconds of game time: past that the title goes on as
-// it would offline.
-engine::Routine WaitWhileBusy(float _timeout) {
+
+std::string Whole(float _value) {
+    return std::to_string(static_cast<long long>(std::lround(_value)));
+}
+} // namespace
+
+engine::Routine OpeningScene::WaitNetwork(float _timeout) {
     float waited = 0.0f;
     while (Network::IsWaitingNetwork() && waited < _timeout) {
         co_await engine::NextFrame();
@@ -18,16 +22,11 @@ engine::Routine WaitWhileBusy(float _timeout) {
     }
 }
 
-std::string Whole(float _value) {
-    return std::to_string(static_cast<long long>(std::lround(_value)));
-}
-} // namespace
-
 engine::Routine OpeningScene::SendRankScoreAndSetScore(engine::Component* _mono) {
     const float days = SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS);
     const int score = SaveLoad::Load<int>(SaveLoad::SAVE_KEY::HIGH_SCORE);
     const int bestId = SaveLoad::Load<int>(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID);
-    if (m_highScoreText) m_highScoreText->text = Whole(days);
+    m_highScoreText->text = Whole(days);
     int bestTotal = 0;
     std::string bestStr;
     // Each flag stays true when nothing needed sending.
@@ -42,12 +41,12 @@ engine::Routine OpeningScene::SendRankScoreAndSetScore(engine::Component* _mono)
                                     [weaponSent](bool _ok) { *weaponSent = _ok; });
         }
     }
-    co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
+    co_await WaitNetwork();
     if (m_pastSendDaysScore < days || m_pastSendWeaponScore < static_cast<float>(bestTotal)) {
         *daysSent = false;
         Network::SendUserData(days, score, bestStr, std::nullopt, [daysSent](bool _ok) { *daysSent = _ok; });
     }
-    co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
+    co_await WaitNetwork();
     m_daysSent = *daysSent;
     m_weaponSent = *weaponSent;
     _mono->StartCoroutine(GetMyRankCol(days, bestTotal));
@@ -59,10 +58,9 @@ engine::Routine OpeningScene::GetMyRankCol(float _days, int _weaponTotalScore) {
     Network::GetMyRank(_days);
     // A failed upload is tried again at the next call.
     if (daysSent) m_pastSendDaysScore = _days;
-    co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
+    co_await WaitNetwork();
     Network::GetWeaponRank(_weaponTotalScore);
     if (weaponSent) m_pastSendWeaponScore = static_cast<float>(_weaponTotalScore);
-    co_await WaitWhileBusy(WAIT_NETWORK_TIMEOUT);
-    if (m_rankText)
-        m_rankText->text = Network::s_myRank_score > 0 ? std::to_string(Network::s_myRank_score) : "-";
+    co_await WaitNetwork();
+    m_rankText->text = Network::s_myRank_score > 0 ? std::to_string(Network::s_myRank_score) : "-";
 }

@@ -87,7 +87,7 @@ TEST(BackendWallet, GemsPaidAtAGameOverCountUp) {
     PurchaseManager& wallet = LoadWallet(run);
     ASSERT_TRUE(wallet.UpdatePurchaseInfo(K::GEM_NUM, 100, 0));
     wallet.WriteGemText();
-    run.hub->m_gameOverLayer->GetComponent<GameOverScene>()->AddGems(300);
+    run.hub->m_gameOverLayer->GetComponent<GameOverScene>()->AddGems(300, false);
     std::vector<std::string> shown{run.hub->m_text_gem->text};
     for (int i = 0; i < 40; ++i) {
         run.host.Step();

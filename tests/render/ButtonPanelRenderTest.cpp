@@ -59,23 +59,27 @@ TEST(ButtonPanelRender, HouseButtonsStandInTheirColoursWhereTheLayoutPutsThem) {
 
     const fs::path before = dir / "before.png", inside = dir / "inside.png";
     // From the wake-up spot the house lies up and to the left; the house stops the walk and pauses.
-    // The tutorials' OK is tried at a few frames (a tap where it is not shown does nothing).
-    std::ofstream(dir / "input.txt") << "2 tap-path Canvas/OpeningLayer/TouchStart\n"
-                                        "300 tap-path Canvas/Tutorial_HP/OK\n"
+    // The tutorials' OK is tried at a few frames (a tap where it is not shown does nothing). A new
+    // install accepts the terms first, and answers the offline notice when there is no backend.
+    std::ofstream(dir / "input.txt") << "20 tap-path Canvas/AgreementLayer/AgreementPopup/OK\n"
+                                        "32 tap-path Canvas/OpeningLayer/TouchStart\n"
+                                        "150 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
+                                        "250 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
                                         "330 tap-path Canvas/Tutorial_HP/OK\n"
                                         "360 tap-path Canvas/Tutorial_HP/OK\n"
-                                        "390 screenshot "
+                                        "390 tap-path Canvas/Tutorial_HP/OK\n"
+                                        "420 screenshot "
                                      << before.string()
                                      << "\n"
-                                        "400 hold Left\n"
-                                        "400 hold Up\n"
-                                        "660 release Left\n"
-                                        "660 release Up\n"
-                                        "690 tap-path Canvas/Tutorial_home/OK\n"
+                                        "430 hold Left\n"
+                                        "430 hold Up\n"
+                                        "690 release Left\n"
+                                        "690 release Up\n"
                                         "720 tap-path Canvas/Tutorial_home/OK\n"
-                                        "750 tap-path Canvas/Tutorial_home/OK\n";
+                                        "750 tap-path Canvas/Tutorial_home/OK\n"
+                                        "780 tap-path Canvas/Tutorial_home/OK\n";
     ChildProcess game;
-    ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--scene", "MainScene", "--frames", "800", "--fixed-dt",
+    ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--scene", "MainScene", "--frames", "830", "--fixed-dt",
                             "0.0333333", "--size", "750x1334", "--script", (dir / "input.txt").string(),
                             "--screenshot", inside.string(), "--mute", "--uncapped"},
                            {{"DISPLAY", xvfb.display()},

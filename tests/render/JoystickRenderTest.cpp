@@ -26,7 +26,9 @@ Region Around(const engine::sdl::RgbaImage& _img, int _x, int _y, int _half) {
 }
 
 // The stick's white over the sea's blue.
-bool IsPale(const glm::ivec3& _c) { return _c.r > 140 && _c.g > 180 && _c.b > 200; }
+bool IsPale(const glm::ivec3& _c) {
+    return _c.r > 140 && _c.g > 180 && _c.b > 200;
+}
 
 TEST(JoystickRender, TheStickShowsUnderTheHeldFingerWithTheKnobAtTheRim) {
     const fs::path dir = fs::current_path() / "render-out" / "JoystickRender";
@@ -39,19 +41,26 @@ TEST(JoystickRender, TheStickShowsUnderTheHeldFingerWithTheKnobAtTheRim) {
     const fs::path before = dir / "before.png", held = dir / "held.png";
     // The first tutorial comes when the run start is done, which depends on how much the day lays
     // out: the OK is tried at a few frames (a tap where it is not yet shown or already gone does nothing).
-    std::ofstream(dir / "input.txt") << "60 tap-path Canvas/OpeningLayer/TouchStart\n"
+    // The terms are accepted first: the game plays on an empty save. Without a backend the title then
+    // says it is offline once the preloads are done; that notice is answered too.
+    std::ofstream(dir / "input.txt") << "30 tap-path Canvas/AgreementLayer/AgreementPopup/OK\n"
+                                        "60 tap-path Canvas/OpeningLayer/TouchStart\n"
+                                        "200 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
+                                        "300 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
                                         "350 tap-path Canvas/Tutorial_HP/OK\n"
                                         "380 tap-path Canvas/Tutorial_HP/OK\n"
                                         "410 tap-path Canvas/Tutorial_HP/OK\n"
-                                        "435 screenshot " << before.string() << "\n"
+                                        "435 screenshot "
+                                     << before.string()
+                                     << "\n"
                                         "440 down 250 400\n"
                                         "443 move 280 420\n"
                                         "446 move 320 440\n"
                                         "450 move 460 500\n";
     ChildProcess game;
     ASSERT_TRUE(game.Start({DRIFTBLADE_GAME_BINARY, "--frames", "490", "--fixed-dt", "0.0333333", "--size",
-                            "750x1334", "--script", (dir / "input.txt").string(), "--screenshot", held.string(),
-                            "--mute", "--uncapped"},
+                            "750x1334", "--script", (dir / "input.txt").string(), "--screenshot",
+                            held.string(), "--mute", "--uncapped"},
                            {{"DISPLAY", xvfb.display()},
                             {"WAYLAND_DISPLAY", ""},
                             {"SDL_VIDEODRIVER", "x11"},

@@ -53,11 +53,12 @@ protected:
         std::ofstream(scriptFile) << script;
         const fs::path shot = m_dir / "screenshot.png";
         // The game's own scenes play in the game; the test scenes only in the testbed.
-        const char* program = engine::SceneManager::Has(scene) ? DRIFTBLADE_GAME_BINARY : DRIFTBLADE_TESTBED_BINARY;
+        const char* program =
+            engine::SceneManager::Has(scene) ? DRIFTBLADE_GAME_BINARY : DRIFTBLADE_TESTBED_BINARY;
         std::vector<std::string> args = {
-            program, "--scene",      scene,        "--frames", std::to_string(frames),
-            "--fixed-dt",           "0.0333333",    "--size",     windowSize, "--script",
-            scriptFile.string(),    "--screenshot", shot.string()};
+            program,      "--scene", scene,      "--frames", std::to_string(frames), "--fixed-dt",
+            "0.0333333",  "--size",  windowSize, "--script", scriptFile.string(),    "--screenshot",
+            shot.string()};
         auto env = GameEnv();
         if (soundEnv.empty()) {
             args.push_back("--mute");
@@ -194,8 +195,11 @@ TEST_F(RenderScreenshot, SoundReachesTheDevice) {
 TEST_F(RenderScreenshot, MainSceneRendersAndAnswersATap) {
     ASSERT_TRUE(engine::SceneManager::Has("MainScene")) << "the game's main scene is not registered";
     const fs::path title = m_dir / "title.png";
-    // The run start waits about 2 s for the day's islands; 190 frames is past its loading overlay.
-    const auto img = Play("MainScene", 190, "30 screenshot " + title.string() + "\n40 tap 375 400\n");
+    // The run start waits about 2 s for the day's islands; 200 frames is past its loading overlay. A
+    // new install is asked to accept the terms first.
+    const auto img = Play("MainScene", 200,
+                          "20 tap-path Canvas/AgreementLayer/AgreementPopup/OK\n30 screenshot " +
+                              title.string() + "\n50 tap 375 400\n");
     engine::sdl::RgbaImage before;
     std::string error;
     ASSERT_TRUE(engine::sdl::ReadPng(title, before, error)) << error;
@@ -217,14 +221,15 @@ TEST_F(RenderScreenshot, UploadsMidCanvasKeepQueuedQuadsTextures) {
     constexpr int kFrames = 20;
     std::string script;
     for (int f = 1; f < kFrames; ++f)
-        script += std::to_string(f) + " screenshot " + (m_dir / ("frame" + std::to_string(f) + ".png")).string() +
-                  "\n";
+        script += std::to_string(f) + " screenshot " +
+                  (m_dir / ("frame" + std::to_string(f) + ".png")).string() + "\n";
     Play("TextChurn", kFrames + 1, script);
     for (int f = 1; f < kFrames; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         engine::sdl::RgbaImage img;
         std::string error;
-        ASSERT_TRUE(engine::sdl::ReadPng(m_dir / ("frame" + std::to_string(f) + ".png"), img, error)) << error;
+        ASSERT_TRUE(engine::sdl::ReadPng(m_dir / ("frame" + std::to_string(f) + ".png"), img, error))
+            << error;
         ASSERT_EQ(img.width, 750);
         const Region redBeforeText{100, 125, 150, 150}, redBeforePicture{100, 525, 150, 150},
             picture{450, 525, 150, 150}, text{345, 140, 360, 120};
@@ -274,16 +279,25 @@ TEST_F(RenderScreenshot, WorldShaderBuildsTextureDitherLightAndFog) {
     EXPECT_GT(away.g, 60.0) << "ambient light still reaches it: " << Describe(away);
 }
 
+// A new install's way into a run: the terms accepted, the offline notice answered when there is no
+// backend (a tap where it is not shown does nothing), the start plate.
+const std::string kNewInstallStart = "20 tap-path Canvas/AgreementLayer/AgreementPopup/OK\n"
+                                     "30 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
+                                     "40 tap 375 400\n"
+                                     "150 tap-path Canvas/GeneralPopup_oneBtn/OK\n"
+                                     "250 tap-path Canvas/GeneralPopup_oneBtn/OK\n";
+
 // A run on the main scene with the first tutorial answered: the home island stands around the player,
 // who wakes on its beach: sand under the player's feet below the middle of the frame, grass and the
 // sea in view.
 TEST_F(RenderScreenshot, MainSceneRunShowsTheHomeIsland) {
     ASSERT_TRUE(engine::SceneManager::Has("MainScene")) << "the game's main scene is not registered";
-    const auto img = Play("MainScene", 330, "40 tap 375 400\n300 tap-path Canvas/Tutorial_HP/OK\n");
+    const auto img = Play("MainScene", 360, kNewInstallStart + "330 tap-path Canvas/Tutorial_HP/OK\n");
     ASSERT_GT(img.width, 0);
     const int w = img.width, h = img.height;
     const Region underPlayer{w * 3 / 10, h * 58 / 100, w * 4 / 10, h * 10 / 100};
-    EXPECT_GT(Share(img, underPlayer, IsSand), 0.6) << "the beach under the player: " << Describe(MeanColor(img, underPlayer));
+    EXPECT_GT(Share(img, underPlayer, IsSand), 0.6)
+        << "the beach under the player: " << Describe(MeanColor(img, underPlayer));
     const Region whole{0, 0, w, h};
     EXPECT_GT(Share(img, whole, IsGreen), 0.1) << "grass and trees";
     EXPECT_GT(Share(img, whole, IsSand), 0.15) << "the shore";
@@ -294,7 +308,7 @@ TEST_F(RenderScreenshot, MainSceneRunShowsTheHomeIsland) {
 // shirt above its blue trousers.
 TEST_F(RenderScreenshot, MainSceneRunShowsThePlayer) {
     ASSERT_TRUE(engine::SceneManager::Has("MainScene"));
-    const auto img = Play("MainScene", 380, "40 tap 375 400\n330 tap-path Canvas/Tutorial_HP/OK\n");
+    const auto img = Play("MainScene", 400, kNewInstallStart + "350 tap-path Canvas/Tutorial_HP/OK\n");
     ASSERT_GT(img.width, 0);
     auto scaled = [&img](int _x, int _y, int _w, int _h) {
         const double sx = img.width / 750.0, sy = img.height / 1334.0;

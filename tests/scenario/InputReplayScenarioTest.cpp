@@ -16,8 +16,11 @@
 
 namespace {
 
-// Start touch, the first tutorial answered, then a drag while a second finger rests and a third taps.
-constexpr const char* kScript = "2 tap-path Canvas/OpeningLayer/TouchStart\n"
+// The terms accepted once their pop-up has popped in (the headless program plays on an empty save; a
+// tap on nothing does nothing), the start touch, the first tutorial answered, then a drag while a
+// second finger rests and a third taps.
+constexpr const char* kScript = "10 tap-path Canvas/AgreementLayer/AgreementPopup/OK\n"
+                                "12 tap-path Canvas/OpeningLayer/TouchStart\n"
                                 "140 tap-path Canvas/Tutorial_HP/OK\n"
                                 "150 down 120 300 1\n"
                                 "152 drag 375 500 520 420 6\n"

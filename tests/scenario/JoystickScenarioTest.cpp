@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneRun.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/Joystick.h"
 
 namespace {
@@ -26,6 +27,14 @@ struct JoystickScenario : ::testing::Test {
         ASSERT_TRUE(stick);
     }
     float Scale() const { return stick->transform()->localScale().x; }
+    // Screen pixels in canvas units: a run lowers the resolution a little (1332 pixels high at most),
+    // so a pixel is no longer exactly one unit.
+    glm::vec2 Units(glm::vec2 _pixels) const {
+        return _pixels / run.hub->m_mainCanvas->GetComponent<engine::ui::Canvas>()->scaleFactor();
+    }
+    void ExpectOffset(glm::vec2 _pixels, const char* _what = "") const {
+        EXPECT_NEAR(glm::distance(stick->Position(), Units(_pixels)), 0.0f, 1e-3f) << _what;
+    }
     // Down and on to the point in two moves (the first passes the drag threshold).
     void Steer(int _finger, glm::vec2 _from, glm::vec2 _to) {
         run.Press(_finger, _from);
@@ -61,11 +70,11 @@ TEST_F(JoystickScenario, OnlyAPressHeldForATenthOfASecondShowsTheStick) {
 
 TEST_F(JoystickScenario, TheStickSitsUnderTheFingerAndTheKnobStopsAtTheRim) {
     struct Case {
-        glm::vec2 drag; // pixels, one canvas unit each on the reference screen
-        glm::vec2 offset;
+        glm::vec2 drag;   // pixels
+        glm::vec2 offset; // canvas units; the rim is 100 away
     };
-    for (const Case& c :
-         {Case{{40, 30}, {40, 30}}, Case{{300, 0}, {100, 0}}, Case{{-90, -120}, {-60, -80}}}) {
+    const glm::vec2 inside = Units({40, 30});
+    for (const Case& c : {Case{{40, 30}, inside}, Case{{300, 0}, {100, 0}}, Case{{-90, -120}, {-60, -80}}}) {
         SCOPED_TRACE(testing::Message() << c.drag.x << "," << c.drag.y);
         run.host.TouchDown(kPress);
         run.host.Step();
@@ -100,15 +109,15 @@ TEST_F(JoystickScenario, ASecondFingerDoesNotDisturbTheStick) {
     for (glm::vec2 at : {kLower, kUpper}) {
         SCOPED_TRACE(at.y);
         Steer(1, at, at + glm::vec2(-70.0f, 90.0f));
-        EXPECT_EQ(stick->Position(), glm::vec2(50.0f, 0.0f)) << "while it drags";
+        ExpectOffset({50.0f, 0.0f}, "while it drags");
         run.Release(1);
         run.host.Step();
         EXPECT_TRUE(stick->IsShowTouch());
-        EXPECT_EQ(stick->Position(), glm::vec2(50.0f, 0.0f)) << "after it lifts";
+        ExpectOffset({50.0f, 0.0f}, "after it lifts");
     }
     run.Move(0, kPress + glm::vec2(0.0f, 30.0f));
     run.host.Step();
-    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, 30.0f)) << "the first finger still steers";
+    ExpectOffset({0.0f, 30.0f}, "the first finger still steers");
     run.Release(0);
     run.host.Step();
     EXPECT_EQ(stick->Position(), glm::vec2(0.0f));
@@ -126,7 +135,7 @@ TEST_F(JoystickScenario, TheDragFollowsItsOwnFinger) {
         run.host.Step();
     }
     EXPECT_EQ(stick->SteeringFinger(), 5);
-    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, 60.0f));
+    ExpectOffset({0.0f, 60.0f});
     run.Release(5);
     run.host.Step();
     EXPECT_EQ(stick->Position(), glm::vec2(0.0f)) << "the other finger rests low and does not keep it";
@@ -140,10 +149,10 @@ TEST_F(JoystickScenario, AFingerRestingHighKeepsTheLastOffsetUntilItLifts) {
     run.host.Step();
     run.Release(0);
     run.host.Step(3);
-    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, -40.0f));
+    ExpectOffset({0.0f, -40.0f});
     run.Move(1, kUpper + glm::vec2(80.0f, 0.0f));
     run.host.Step(2);
-    EXPECT_EQ(stick->Position(), glm::vec2(0.0f, -40.0f)) << "the resting finger does not steer";
+    ExpectOffset({0.0f, -40.0f}, "the resting finger does not steer");
     run.Release(1);
     run.host.Step();
     EXPECT_FALSE(stick->IsShowTouch());

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/app/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +47,18 @@ TEST_F(LoadingSceneScenario, ShowsATipAndLoadsTheMainScene) {
         EXPECT_TRUE(v < 0.9f || v == 1.0f) << "the bar jumps from the last progress to full, saw " << v;
     EXPECT_TRUE(engine::ui::EventSystem::Of(host.scene()).enabled);
     EXPECT_TRUE(GameCommonManager::GetInstance());
+}
+
+// One tip of the eleven, each as likely: over a hundred launches every one of them shows.
+TEST_F(LoadingSceneScenario, EveryTipComesUp) {
+    std::set<std::string> seen;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        engine::Random::Seed(seed);
+        engine::HeadlessHost host("LoadingScene", 0.05f);
+        seen.insert(host.scene().FindObjectOfType<LoadingScene>()->m_tipsText->text);
+    }
+    EXPECT_EQ(seen,
+              std::set<std::string>(LoadingScene::m_tipsString.begin(), LoadingScene::m_tipsString.end()));
 }
 
 TEST_F(LoadingSceneScenario, TallerRatioMatchesTheHeight) {

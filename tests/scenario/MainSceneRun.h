@@ -1,6 +1,9 @@
 #pragma once
 // The real main scene, headless, with a save file of its own, the game's random source seeded, and
-// helpers to follow a run start and to touch the screen with any number of fingers.
+// helpers to follow a run start and to touch the screen with any number of fingers. By default the
+// player has accepted the terms and the title finds the device online, with a backend address on
+// which nothing listens: requests fail at once and reach no server. Tests of the consent or of the
+// offline title say so through Options.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,26 +15,43 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
+#include "game/core/save/SaveLoad.h"
 #include "game/core/ui/Popup.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/ItemManager.h"
 #include "game/items/ItemPopManager.h"
 #include "game/items/WorldItem.h"
 #include "unit/core/TempSaveStore.h"
+#include "unit/net/TestHttpServer.h"
 
 class MainSceneRun {
 public:
     static constexpr float kFrame = 0.05f;
     static constexpr uint32_t kSeed = 12345u;
 
-    explicit MainSceneRun(uint32_t _seed = kSeed)
-        : m_logWasOn(engine::Log::IsEnabled()), m_seeded(Seed(_seed)), host("MainScene", kFrame) {
+    struct Options {
+        bool termsAccepted = true;
+        bool online = true;
+    };
+
+    explicit MainSceneRun(uint32_t _seed = kSeed) : MainSceneRun(Options{}, _seed) {}
+    explicit MainSceneRun(Options _options, uint32_t _seed = kSeed)
+        : m_logWasOn(engine::Log::IsEnabled()), m_seeded(Seed(_seed)),
+          m_reachabilityWas(engine::Services::Get().reachability), m_prepared(Prepare(_options)),
+          host("MainScene", kFrame) {
         hub = GameCommonManager::GetInstance();
     }
-    ~MainSceneRun() { engine::Log::SetEnabled(m_logWasOn); }
+    ~MainSceneRun() {
+        engine::Log::SetEnabled(m_logWasOn);
+        engine::Services::Get().reachability = m_reachabilityWas;
+        engine::Settings::Reload();
+    }
     MainSceneRun(const MainSceneRun&) = delete;
     MainSceneRun& operator=(const MainSceneRun&) = delete;
 
@@ -88,9 +108,9 @@ public:
         return true;
     }
 
-    // A run start through to the first tutorial, answered.
+    // A run start from the title's start plate through to the first tutorial, answered.
     bool StartRunAndAnswerTutorial() {
-        hub->StartGame();
+        if (!StartRunFromTitle()) return false;
         if (!RunToStep(13)) return false;
         host.StepSeconds(0.5f);
         return host.Tap("Canvas/Tutorial_HP/OK");
@@ -128,6 +148,14 @@ public:
         return host.RunUntil([&] { return hub->m_itemManager->GetHaveItemList().size() > before; }, 20);
     }
     bool PickUpStarter(Item::TYPE_ITEM _type) { return PickUp(Starter(_type)); }
+    // Taps the title's start plate and steps until the hub's run start has begun.
+    bool StartRunFromTitle() {
+        if (!host.Tap("Canvas/OpeningLayer/TouchStart")) return false;
+        return host.RunUntil([this] { return hub->IsStartingGame(); }, 200);
+    }
+    engine::FakeReachability& Reachability() {
+        return static_cast<engine::FakeReachability&>(*engine::Services::Get().reachability);
+    }
 
     static bool Seed(uint32_t _seed) {
         engine::Random::Seed(_seed);
@@ -136,7 +164,24 @@ public:
 
     bool m_logWasOn;
     bool m_seeded;
+    std::shared_ptr<engine::Reachability> m_reachabilityWas;
     TempSaveStore save;
+
+private:
+    bool Prepare(const Options& _options) {
+        if (_options.termsAccepted) {
+            SaveLoad::Save(SaveLoad::SAVE_KEY::IS_NETWORK_AGREE, true);
+            SaveLoad::Save(SaveLoad::SAVE_KEY::IS_FIRST_BOOT_ONECE, 1);
+        }
+        engine::Services::Get().reachability = std::make_shared<engine::FakeReachability>(_options.online);
+        engine::Settings::Set("backend_url",
+                              "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) +
+                                  "/parse");
+        return true;
+    }
+
+public:
+    bool m_prepared;
     engine::HeadlessHost host;
     GameCommonManager* hub = nullptr;
 };

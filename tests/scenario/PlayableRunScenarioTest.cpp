@@ -151,11 +151,16 @@ public:
 };
 
 TEST(PlayableRunScenario, FromTheTitleToDayTwoByTouchAlone) {
-    MainSceneRun run;
+    // A new install without a backend, as a first launch in the window may be.
+    MainSceneRun run({.termsAccepted = false, .online = false});
     GameCommonManager* hub = run.hub;
     PlayableRun play(run);
     ItemManager* items = hub->m_itemManager.Get();
     run.host.Step(2);
+
+    // The terms, then the title's word that it plays offline.
+    ASSERT_TRUE(play.TapWhenShown("Canvas/AgreementLayer/AgreementPopup/OK", 5.0f));
+    ASSERT_TRUE(play.TapWhenShown("Canvas/GeneralPopup_oneBtn/OK", 10.0f));
 
     // The title's start, then the first tutorial once the run has started.
     ASSERT_TRUE(play.TapWhenShown("Canvas/OpeningLayer/TouchStart", 5.0f));
@@ -282,7 +287,7 @@ TEST(PlayableRunScenario, TheFirstDayScriptReachesDayTwo) {
     ASSERT_TRUE(in) << "the script is missing";
     std::stringstream lines;
     lines << in.rdbuf();
-    MainSceneRun run;
+    MainSceneRun run({.termsAccepted = false, .online = false});
     GameCommonManager* hub = run.hub;
     // Beasts alive on day 1, to see the wolf fall.
     size_t most = 0;

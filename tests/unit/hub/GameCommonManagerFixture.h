@@ -68,6 +68,9 @@ public:
                 Node(world.canvas, bgs[i]).Stretch().Image().Active(false).go();
         engine::GameObject* title = Node(world.canvas, "OpeningLayer").go();
         opening = title->AddComponent<OpeningScene>();
+        // Only its stack of menu layers is read here: the title's own set-up needs the whole
+        // main scene, so it does not run.
+        opening->SetEnabled(false);
         hub->m_openingLayer = title;
         world.host.Step();
     }
