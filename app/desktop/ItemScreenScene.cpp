@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/desktop/RunStartDriver.h"
 #include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
@@ -30,26 +31,14 @@ struct Carried {
 };
 
 // Plays a run start the way a player does, then opens the screens on a fixed inventory.
-class ItemScreenDriver : public engine::Component {
+class ItemScreenDriver : public RunStartDriver {
 public:
     enum class Show { ITEMS, RECIPE, NIGHT };
     Show m_show = Show::ITEMS;
 
 protected:
-    void Update() override {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        if (!hub) return;
+    void AfterRunStart(GameCommonManager* hub) override {
         switch (m_step) {
-        case 0:
-            if (engine::Time::frameCount < 3) return;
-            hub->StartGame();
-            m_step = 1;
-            return;
-        case 1:
-            if (hub->m_startStep < 13 || !Press("Canvas/Tutorial_HP/OK")) return;
-            m_at = engine::Time::time;
-            m_step = 2;
-            return;
         case 2:
             if (engine::Time::time - m_at < 0.5f) return;
             Fill(*hub);
@@ -87,14 +76,6 @@ protected:
     }
 
 private:
-    bool Press(const char* _path) const {
-        engine::GameObject* obj = scene()->Find(_path);
-        auto* button = obj ? obj->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button) return false;
-        button->Press();
-        return true;
-    }
-
     static void Fill(GameCommonManager& _hub) {
         ItemManager* items = _hub.m_itemManager.Get();
         Item holy;
@@ -134,9 +115,6 @@ private:
         const Item* held = items->AddItemToHaveList(holy, false);
         items->EquipWeapon(*held);
     }
-
-    int m_step = 0;
-    float m_at = 0.0f;
 };
 
 void Build(engine::Scene& _scene, ItemScreenDriver::Show _show) {

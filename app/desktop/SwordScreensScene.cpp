@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/desktop/RunStartDriver.h"
 #include "app/desktop/TestbedInstall.h"
 #include "content/scenes/MainScene.h"
 #include "engine/app/SceneManager.h"
@@ -25,26 +26,14 @@ namespace app {
 namespace {
 
 // Plays a run start the way a player does, then shows one of the screens.
-class SwordScreensDriver : public engine::Component {
+class SwordScreensDriver : public RunStartDriver {
 public:
     enum class Show { WORDS, LIST, PEDESTAL };
     Show m_show = Show::WORDS;
 
 protected:
-    void Update() override {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        if (!hub) return;
+    void AfterRunStart(GameCommonManager* hub) override {
         switch (m_step) {
-        case 0:
-            if (engine::Time::frameCount < 3) return;
-            hub->StartGame();
-            m_step = 1;
-            return;
-        case 1:
-            if (hub->m_startStep < 13 || !Press("Canvas/Tutorial_HP/OK")) return;
-            m_at = engine::Time::time;
-            m_step = 2;
-            return;
         case 2:
             if (engine::Time::time - m_at < 0.5f) return;
             if (m_show == Show::LIST) {
@@ -85,14 +74,6 @@ protected:
     }
 
 private:
-    bool Press(const char* _path) const {
-        engine::GameObject* obj = scene()->Find(_path);
-        auto* button = obj ? obj->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button || !obj->activeInHierarchy()) return false;
-        button->Press();
-        return true;
-    }
-
     // What a drag onto a slot leaves: the tile picked up, over the anchor, let go.
     static void PlaceWords(WordCreateLayer& _game) {
         const int slots[] = {0, 1, 3};
@@ -170,9 +151,6 @@ private:
             sword.SetPotential(Item::POTENTIAL_KEYS[static_cast<size_t>(i)], _pote[static_cast<size_t>(i)]);
         return sword;
     }
-
-    int m_step = 0;
-    float m_at = 0.0f;
 };
 
 void Build(engine::Scene& _scene, SwordScreensDriver::Show _show) {
