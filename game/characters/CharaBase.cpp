@@ -226,21 +226,17 @@ void CharaBase::WepColliderDeactive() {
 
 void CharaBase::HealAll(bool _playEffect) {
     status->Heal(9999.0f);
-    if (m_hpGageCtrlCpy) m_hpGageCtrlCpy->AddGageRate(1.0f);
-    if (m_staGageCtrlCpy) m_staGageCtrlCpy->AddGageRate(1.0f);
-    if (m_tiredGageCtrlCpy) {
-        m_tiredGageCtrlCpy->SetGageRate(0.0f);
-        status->TRD = 0.0f;
-    }
+    status->TRD = 0.0f;
     m_isMuteki = false;
     SetIdleOrRunAnim();
     nowAnimState = STATE::NONE;
     m_animStateTime = 0.0f;
     m_isDeath = false;
-    if (m_tiredGageCtrlCpy) m_tiredGageCtrlCpy->StopRedImageFlash();
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (m_staGageCtrlCpy && m_staGageCtrlCpy->GetGageRate() < GameCommonManager::STA_START_RATE) {
+    m_tiredGageCtrlCpy->StopRedImageFlash();
+    // Below the start rate always: the meter restarts full and the rest goes into the food stock.
+    if (status->GetSTAPer() < GameCommonManager::STA_START_RATE) {
         status->STA = 0.0f;
-        hub->m_gageManager->STAHeal(GameCommonManager::STA_START_RATE * status->MaxSTA, _playEffect);
+        GameCommonManager::GetInstance()->m_gageManager->STAHeal(
+            GameCommonManager::STA_START_RATE * status->MaxSTA, _playEffect);
     }
 }

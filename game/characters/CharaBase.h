@@ -120,6 +120,7 @@ public:
     // ---- Sea, invincibility, death ----
     void SetMutekiState(float _time);
     void ReSetMutekiState();
+    // The gauge passed to a hit shows the meter the hit changes; it follows the record by itself.
     void DamagedFormSea(GageCtrl* _gageCtrl);
     void Die();
     bool DieCheck() const;

@@ -120,7 +120,7 @@ void CharaBase::OverlapControll(engine::Collider* _other) {
         t->SetPosition(t->position() + dir * dist);
 }
 
-void CharaBase::Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* _gageCtrl, bool _isFlash,
+void CharaBase::Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* /*_gageCtrl*/, bool _isFlash,
                         std::optional<glm::vec3> _hitPos, bool _showDamaeNumPop) {
     // A dead body takes nothing more: no second death, meat drop or kill record.
     if (m_isMuteki || m_isDeath || !status || !_fromObject) return;
@@ -186,13 +186,10 @@ void CharaBase::Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* 
     NockBack(_fromObject, k);
     GameUtility::ShakeCamera(0.15f, 0.1f);
 
-    if (IsPlayer()) {
-        const float rate = status->AddTired(d);
-        if (_gageCtrl) _gageCtrl->SetGageRate(rate);
-    } else {
+    if (IsPlayer())
+        status->AddTired(d);
+    else
         status->HP = std::max(status->HP - d, 0.0f);
-        if (_gageCtrl && status->MaxHP > 0.0f) _gageCtrl->AddGageRate(-d / status->MaxHP);
-    }
 
     if (_showDamaeNumPop) ShowHitNumber(d, 0.4f, DamageFontSize(IsPlayer(), d));
 

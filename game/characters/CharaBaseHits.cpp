@@ -82,7 +82,7 @@ void CharaBase::ShowHitNumber(float _value, float _time, int _fontSize) {
                             _time, PopText::POPTEXT_TYPE::UP, color, 0.5f, true, _fontSize);
 }
 
-void CharaBase::DamagedFormSea(GageCtrl* _gageCtrl) {
+void CharaBase::DamagedFormSea(GageCtrl* /*_gageCtrl*/) {
     if (m_isMuteki) return;
     GameCommonManager* hub = GameCommonManager::GetInstance();
     hub->m_deathReason = GameCommonManager::DEATH_REASON::WATER;
@@ -90,8 +90,7 @@ void CharaBase::DamagedFormSea(GageCtrl* _gageCtrl) {
     SetMutekiState(TIME_MUTEKI);
     if (IsPlayer()) CancelActions();
     GameUtility::ShowRedFlash(hub->m_AlertRedImage.Get(), 0.03f, 2);
-    const float rate = status->AddTired(SEA_TIRED);
-    if (_gageCtrl) _gageCtrl->SetGageRate(rate);
+    status->AddTired(SEA_TIRED);
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySE(transform()->position(), AudioManager::ID_SE::PLAYER_DAMAGE1, 1.0f, 0.5f);
     ShowHitNumber(SEA_TIRED, 0.2f, 100);

@@ -38,3 +38,29 @@ void CharaStatus::Reset() {
     Score = 0;
     PartNum = 0;
 }
+
+float CharaStatus::GetMeterRate(METER _meter) const {
+    switch (_meter) {
+    case METER::HP:
+        return GetHpPer();
+    case METER::STA:
+        return GetSTAPer();
+    case METER::TRD:
+        return TRD / MAX_TRD;
+    }
+    return 0.0f;
+}
+
+void CharaStatus::SetMeterRate(METER _meter, float _rate) {
+    switch (_meter) {
+    case METER::HP:
+        HP = Clamp(MaxHP * _rate, MaxHP);
+        break;
+    case METER::STA:
+        STA = Clamp(MaxSTA * _rate, MaxSTA);
+        break;
+    case METER::TRD:
+        TRD = Clamp(MAX_TRD * _rate, MAX_TRD);
+        break;
+    }
+}

@@ -1,10 +1,13 @@
 #pragma once
 // The stats record beside every body: HP, the hunger meter STA and tiredness TRD, each kept within
-// 0..its maximum. On the player hits never lower HP; STA empty means death.
+// 0..its maximum. On the player hits never lower HP; STA empty means death. The record is the one
+// owner of the meters: the gauges on screen only show them, and every rule reads them here.
 #include "engine/scene/Component.h"
 
 class CharaStatus : public engine::Component {
 public:
+    enum class METER : int { HP = 0, STA = 1, TRD = 2 };
+
     void Heal(float _v);
     float HealPer(float _p);
     float GetHpHealRate(float _v) const { return _v / MaxHP; }
@@ -18,6 +21,10 @@ public:
     float AddTired(float _v);
     void Damage(float /*_v*/) {}
     void Reset();
+    // A meter as a share of its maximum: what its gauge shows.
+    float GetMeterRate(METER _meter) const;
+    // Sets a meter to a share of its maximum, clamped like every change: where a test puts a meter.
+    void SetMeterRate(METER _meter, float _rate);
 
     float MaxHP = 10.0f;
     float HP = 10.0f;

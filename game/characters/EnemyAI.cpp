@@ -150,6 +150,9 @@ void EnemyAI::Awake() {
         m_followUI->SetTarget(gameObject());
     }
     m_gageCtrl = bar->GetComponentInChildren<GageCtrl>(true);
+    // The bar goes a frame after its beast: it shows empty then.
+    engine::Ref<CharaStatus> status = MyStatus();
+    m_gageCtrl->ShowRateOf([status] { return status ? status->GetHpPer() : 0.0f; });
     engine::GameObject* textObj = bar->Find("WeaponTotalScore/TotalScoreText");
     m_totalScoreText = textObj ? textObj->GetComponent<engine::ui::Text>() : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The first touch as the game reads it. The engine reports the mouse's left button as touch 0, so
+// The frame's touches as the game reads them: plain reads of the per-frame input data the engine
+// hands out, with no state of their own. The engine reports the mouse's left button as touch 0, so
 // the desktop and a device go through the same path.
 #include <glm/glm.hpp>
 
@@ -15,17 +16,18 @@ public:
 
     // The phase of the first touch; None without touches.
     static TouchInfo GetTouch();
-    // Screen position of touch _idx (an index past the last touch takes the last one), kept in
-    // TouchPosition; zero without touches.
+    // Screen position of touch _idx (an index past the last touch takes the last one); zero
+    // without touches.
     static glm::vec3 GetTouchPosition(int _idx);
+    // The first touch's screen position this frame, zero without touches.
+    static glm::vec3 TouchPosition() { return GetTouchPosition(0); }
     // Screen position of the finger with that id while it is down this frame (its release frame
     // included); false when it is not.
     static bool GetTouchPositionByFinger(int _fingerId, glm::vec3& _out);
     // Whether the finger is down and not lifting this frame.
     static bool IsFingerHeld(int _fingerId);
+    // Whether any finger is down, not lifting, above that screen height.
+    static bool IsAnyFingerHeldAbove(float _y);
     // The camera's screen-to-world point of touch 0.
     static glm::vec3 GetTouchWorldPosition(const engine::Camera* _camera);
-
-    // The last position GetTouchPosition read.
-    static glm::vec3 TouchPosition;
 };

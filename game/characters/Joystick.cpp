@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -163,9 +162,7 @@ void Joystick::ReleaseUnlessHeld() {
     // The steering finger is gone: the stick keeps its last offset only while another finger
     // rests in the upper part of the screen, and no other finger steers it.
     m_fingerId = -1;
-    const float upper = roboCtrlArea * static_cast<float>(engine::Screen::height);
-    for (const engine::Touch& t : engine::Input::touches())
-        if (InputCtrl::IsFingerHeld(t.fingerId) && t.position.y > upper) return;
+    if (InputCtrl::IsAnyFingerHeldAbove(roboCtrlArea * static_cast<float>(engine::Screen::height))) return;
     Deactivate();
 }
 

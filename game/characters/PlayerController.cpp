@@ -97,17 +97,13 @@ void PlayerController::RefreshMeterFlags() {
 
 void PlayerController::SubSTA(float _per) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub->m_foodManager->SubStockPer(-_per)) {
-        m_gageManager->GetSTAGage()->AddGageRate(_per);
-        m_charaStatusRef->StaHealPer(_per);
-    }
+    if (!hub->m_foodManager->SubStockPer(-_per)) m_charaStatusRef->StaHealPer(_per);
     // Also when the stock paid: eating may have refilled the meter since the last drain.
     RefreshMeterFlags();
 }
 
 float PlayerController::SubTRD(float _per) {
-    const float rate = m_charaStatusRef->AddTired(-_per);
-    m_gageManager->GetTiredGage()->SetGageRate(rate);
+    m_charaStatusRef->AddTired(-_per);
     if (!(subRateCnt > oneTime)) {
         subRateCnt += engine::Time::deltaTime;
         return 0.0f;

@@ -105,10 +105,8 @@ engine::Routine NextDayInfoLayer::ChangeDayCol() {
     if (CharaBase* body = hub->GetPlayer())
         if (CharaStatus* status = body->GetCharaStatus()) status->AddTired(-999.0f);
     if (GageManager* gages = hub->m_gageManager.Get()) {
-        if (GageCtrl* tired = gages->GetTiredGage()) {
-            tired->SetGageRate(0.0f);
+        if (GageCtrl* tired = gages->GetTiredGage())
             if (!gages->IsNeedRedFlash()) tired->StopRedImageFlash();
-        }
     }
     m_isChangeDay = false;
     // A close that came while the day was still being built runs now, on the finished day.
@@ -132,8 +130,8 @@ engine::Routine NextDayInfoLayer::ShowLayerCol() {
     if (!hub) co_return;
 
     if (PlayerController* controller = hub->GetPlayerController()) controller->SubSTA(NIGHT_STA_COST);
-    if (m_staSlider && hub->m_gageManager && hub->m_gageManager->GetSTAGage())
-        engine::DOValue(m_staSlider.Get(), hub->m_gageManager->GetSTAGage()->GetGageRate(), 1.0f);
+    if (m_staSlider)
+        engine::DOValue(m_staSlider.Get(), hub->GetPlayer()->GetCharaStatus()->GetSTAPer(), 1.0f);
     GameUtility::ShowPopupNoneBtnAtConstPos(3, TEXT_NIGHT_HUNGER, 3.0f, 0.0f, 0);
     if (m_textScript) {
         m_textScript->m_cannotEndFlg(true);
@@ -236,8 +234,7 @@ void NextDayInfoLayer::CloseNow() {
     GameUtility::CloseBlackBG(BG_2000);
     GameCommonManager* hub = GameCommonManager::GetInstance();
     if (!hub) return;
-    GageManager* gages = hub->m_gageManager.Get();
-    const bool starved = gages && gages->GetSTAGage() && gages->GetSTAGage()->GetGageRate() <= 0.0f;
+    const bool starved = hub->GetPlayer()->GetCharaStatus()->GetSTAPer() <= 0.0f;
     if (starved) {
         if (CharaBase* body = hub->GetPlayer()) body->Die();
         hub->Resume();

@@ -159,8 +159,7 @@ TEST(NightScenario, TheNightCostsTheStockFirstThenTheMeter) {
         hub->m_homeManager->m_canSleep = true;
         GageManager* gauges = hub->m_gageManager.Get();
         hub->m_foodManager->m_stockNumFloat = c.stock;
-        gauges->GetSTAGage()->SetGageRate(0.8f);
-        hub->GetPlayer()->GetCharaStatus()->STA = 0.8f * hub->GetPlayer()->GetCharaStatus()->MaxSTA;
+        hub->GetPlayer()->GetCharaStatus()->SetMeterRate(CharaStatus::METER::STA, 0.8f);
         hub->m_buttonManager->OnClick_sleep();
         run.host.StepSeconds(3.0f);
         EXPECT_NEAR(gauges->GetSTAGage()->GetGageRate(), 0.8f - c.meterLoss, 1e-3f);
@@ -176,8 +175,7 @@ TEST(NightScenario, AnEmptyMeterAfterTheNightIsADeathInSleep) {
     ASSERT_TRUE(WalkHome(run));
     hub->m_homeManager->m_canSleep = true;
     hub->m_foodManager->ClearFoodStock();
-    hub->m_gageManager->GetSTAGage()->SetGageRate(0.05f);
-    hub->GetPlayer()->GetCharaStatus()->STA = 0.05f * hub->GetPlayer()->GetCharaStatus()->MaxSTA;
+    hub->GetPlayer()->GetCharaStatus()->SetMeterRate(CharaStatus::METER::STA, 0.05f);
     ASSERT_TRUE(SleepThroughTheNight(run));
     EXPECT_TRUE(hub->GetPlayer()->m_isDeath);
     EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::GASHI_NIGHT);

@@ -50,8 +50,7 @@ TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
     CharaBase* body = hub->GetPlayer();
     CharaStatus* status = body->GetCharaStatus();
     hub->m_foodManager->ClearFoodStock();
-    status->STA = 0.02f * status->MaxSTA;
-    hub->m_gageManager->GetSTAGage()->SetGageRate(0.02f);
+    status->SetMeterRate(CharaStatus::METER::STA, 0.02f);
 
     ASSERT_TRUE(run.host.RunUntil([body] { return body->m_isDeath; }, 200))
         << "two percent lasts about a second";

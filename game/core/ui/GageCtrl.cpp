@@ -3,21 +3,27 @@
 #include <algorithm>
 
 void GageCtrl::Start() {
-    if (slider) slider->SetValue(1.0f);
+    slider->SetValue(1.0f);
+}
+
+void GageCtrl::LateUpdate() {
+    // A gauge nothing bound (a widget shown on its own) keeps what it was told.
+    if (m_rateOf) SetGageRate(m_rateOf());
 }
 
 float GageCtrl::AddGageRate(float _rate) {
     point = std::clamp(point + _rate * 100.0f, 0.0f, 100.0f);
-    if (slider) slider->SetValue(point / 100.0f);
+    slider->SetValue(point / 100.0f);
     return point / 100.0f;
 }
 
 float GageCtrl::SetGageRate(float _rate) {
     point = _rate * 100.0f;
-    if (slider) slider->SetValue(_rate);
+    slider->SetValue(_rate);
     return _rate;
 }
 
+// The red overlay is optional: the beasts' HP bars have none.
 void GageCtrl::ShowRedImage() {
     if (m_redImage) m_redImage->gameObject()->SetActive(true);
 }

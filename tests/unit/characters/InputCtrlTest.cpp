@@ -44,10 +44,10 @@ TEST_F(InputCtrlTest, PositionsByIndexTakeTheLastTouchPastTheEnd) {
     EXPECT_EQ(InputCtrl::GetTouchPosition(0), glm::vec3(10, 20, 0));
     EXPECT_EQ(InputCtrl::GetTouchPosition(1), glm::vec3(30, 40, 0));
     EXPECT_EQ(InputCtrl::GetTouchPosition(5), glm::vec3(30, 40, 0));
-    EXPECT_EQ(InputCtrl::TouchPosition, glm::vec3(30, 40, 0));
+    EXPECT_EQ(InputCtrl::TouchPosition(), glm::vec3(10, 20, 0)) << "the first touch, whatever was read last";
     Frame({});
     EXPECT_EQ(InputCtrl::GetTouchPosition(0), glm::vec3(0.0f));
-    EXPECT_EQ(InputCtrl::TouchPosition, glm::vec3(30, 40, 0)) << "the last read is kept";
+    EXPECT_EQ(InputCtrl::TouchPosition(), glm::vec3(0.0f)) << "nothing of the last frame is kept";
 }
 
 TEST_F(InputCtrlTest, FingersAreFoundByIdAndHeldUntilTheirReleaseFrame) {
@@ -59,6 +59,10 @@ TEST_F(InputCtrlTest, FingersAreFoundByIdAndHeldUntilTheirReleaseFrame) {
     EXPECT_TRUE(InputCtrl::IsFingerHeld(2));
     EXPECT_FALSE(InputCtrl::GetTouchPositionByFinger(7, p));
     EXPECT_FALSE(InputCtrl::IsFingerHeld(7));
+    EXPECT_TRUE(InputCtrl::IsAnyFingerHeldAbove(39.0f));
+    EXPECT_FALSE(InputCtrl::IsAnyFingerHeldAbove(40.0f)) << "the finger must be above, not at, the line";
+    Frame({At(4, {10, 900}, engine::TouchPhase::Ended), At(2, {30, 40}, engine::TouchPhase::Moved)});
+    EXPECT_FALSE(InputCtrl::IsAnyFingerHeldAbove(500.0f)) << "a finger lifting this frame holds nothing";
 }
 
 } // namespace

@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayerSurvival, FullTirednessStarvesSixPointThreeTimesAsFast) {
     PlayerWorld w;
-    w.gauges->GetTiredGage()->SetGageRate(0.0f);
+    w.status->SetMeterRate(CharaStatus::METER::TRD, 0.0f);
     const float rested = w.gauges->GetSubSTARate();
-    w.gauges->GetTiredGage()->SetGageRate(1.0f);
+    w.status->SetMeterRate(CharaStatus::METER::TRD, 1.0f);
     EXPECT_NEAR(w.gauges->GetSubSTARate() / rested, 9.5f / 1.5f, 1e-4f);
 }
 
@@ -69,13 +69,11 @@ TEST(PlayerSurvival, TheStockPaysFirstAndTheMeterTakesTheWholeCostWhenItCannot) 
     w.controller->SubSTA(-0.01f);
     EXPECT_NEAR(w.food->m_stockNumFloat, 0.49f, 1e-6f);
     EXPECT_FLOAT_EQ(w.status->STA, 50.0f) << "the stock paid: the meter is untouched";
-    EXPECT_FLOAT_EQ(w.gauges->GetSTAGage()->point, 50.0f);
 
     w.food->m_stockNumFloat = 0.003f;
     w.controller->SubSTA(-0.004f);
     EXPECT_NEAR(w.food->m_stockNumFloat, 0.003f, 1e-7f) << "the stock keeps what it could not pay";
     EXPECT_NEAR(w.status->STA, 49.6f, 1e-4f);
-    EXPECT_NEAR(w.gauges->GetSTAGage()->point, 49.6f, 1e-4f);
 }
 
 TEST(PlayerSurvival, TheAlarmFlagFollowsTheMeterAlsoWhenTheStockPays) {

@@ -67,11 +67,9 @@ public:
 
     // Meter, stock and tiredness as a case wants them (gauges following).
     void SetMeters(float _staPer, float _stock, float _trd) {
-        status->STA = _staPer * status->MaxSTA;
-        gauges->GetSTAGage()->SetGageRate(_staPer);
+        status->SetMeterRate(CharaStatus::METER::STA, _staPer);
         food->m_stockNumFloat = _stock;
-        status->TRD = _trd;
-        gauges->GetTiredGage()->SetGageRate(_trd / status->MAX_TRD);
+        status->SetMeterRate(CharaStatus::METER::TRD, _trd / status->MAX_TRD);
     }
 
     // An enemy body on the player's island at that spot.

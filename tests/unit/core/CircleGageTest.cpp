@@ -3,6 +3,7 @@
 
 #include "PopupTestScene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/core/ui/CustomButtonEx.h"
 #include "game/core/ui/FuwaFuwaShun.h"
@@ -106,10 +107,17 @@ TEST(TextRoll, RollShowsTheNewNumberInView) {
     }
 }
 
+// A gauge as the scene has one: a slider it moves.
+GageCtrl* MakeGage(PopupTestScene& _world) {
+    engine::GameObject* obj = engine::ui::Node(_world.canvas, "Gage").Size(300, 24).go();
+    auto* gage = obj->AddComponent<GageCtrl>();
+    gage->slider = obj->AddComponent<engine::ui::Slider>();
+    return gage;
+}
+
 TEST(GageCtrl, RatesClampAndRedPulse) {
     PopupTestScene world{0.1f};
-    engine::GameObject* obj = world.host.scene().CreateUIObject("Gage", world.canvas->transform());
-    auto* gage = obj->AddComponent<GageCtrl>();
+    GageCtrl* gage = MakeGage(world);
     gage->point = 40.0f;
     EXPECT_FLOAT_EQ(gage->AddGageRate(1.8f), 1.0f);
     EXPECT_FLOAT_EQ(gage->point, 100.0f);
@@ -130,6 +138,22 @@ TEST(GageCtrl, RatesClampAndRedPulse) {
     gage->StopRedImageFlash();
     world.host.Step(2);
     EXPECT_FLOAT_EQ(gage->m_redImage->color.a, 0.0f);
+}
+
+TEST(GageCtrl, ABoundGaugeShowsItsRecordEachFrame) {
+    PopupTestScene world{0.1f};
+    GageCtrl* gage = MakeGage(world);
+    float meter = 0.25f;
+    gage->ShowRateOf([&meter] { return meter; });
+    world.host.Step(1);
+    EXPECT_FLOAT_EQ(gage->GetGageRate(), 0.25f);
+    EXPECT_FLOAT_EQ(gage->slider->value(), 0.25f);
+    // What the gauge is told lasts only until the next frame: the record wins.
+    gage->AddGageRate(0.5f);
+    meter = 0.6f;
+    world.host.Step(1);
+    EXPECT_FLOAT_EQ(gage->GetGageRate(), 0.6f);
+    EXPECT_FLOAT_EQ(gage->slider->value(), 0.6f);
 }
 
 TEST(FuwaFuwaShun, PulsesThenVanishesAndGoesHome) {

@@ -85,8 +85,7 @@ TEST_F(ItemService, PickedUpWithinTheSquaredReach) {
 }
 
 TEST_F(ItemService, FoodIsEatenNotCarried) {
-    w.status->STA = 50.0f;
-    w.gages->GetSTAGage()->SetGageRate(0.5f);
+    w.status->SetMeterRate(CharaStatus::METER::STA, 0.5f);
     WorldItem* apple = Drop(T::FRUIT, {0.5f, 0.0f, 0.0f});
     const float value = apple->m_item.m_value;
     ASSERT_GT(value, 0.0f);
