@@ -182,9 +182,8 @@ bool CharaBase::LongJumpAction() {
 void CharaBase::LongJump() {
     if (!IsRunOrIdle()) return;
     PlayAnimForce(STATE::LONG_JUMP, false, true);
-    // The state change runs at once up to its first wait: the state tells whether the jump started.
-    // Only a jump that happens costs hunger.
-    if (nowAnimState != STATE::LONG_JUMP) return;
+    // Charged also when the jump is refused: a press just after landing, while the last jump's
+    // flag is still set, costs its hunger and does not jump.
     if (PlayerController* controller = gameObject()->GetComponent<PlayerController>())
         controller->SubSTA(-RATE_STA_JUMP);
 }

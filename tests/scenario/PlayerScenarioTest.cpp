@@ -162,4 +162,57 @@ TEST(PlayerScenario, WadesThroughTheSeaTiredButStillInSight) {
     EXPECT_EQ(hub->m_deathReason, GameCommonManager::DEATH_REASON::WATER);
 }
 
+TEST(PlayerScenario, ASecondJumpPressCostsHungerOnceTheFirstHasLanded) {
+    // A press in the first 0.6 s does nothing; between 0.6 and 0.9 s (back on the ground, the
+    // jump not yet over) it costs 1 % of the meter and does not jump; later it jumps for 1 %.
+    struct Case {
+        const char* name;
+        float wait; // seconds from the first jump to the second press
+        float cost; // share of the meter the second press takes
+        bool jumps;
+    };
+    const Case cases[] = {
+        {.name = "in the air", .wait = 0.3f, .cost = 0.0f, .jumps = false},
+        {.name = "landed, jump not over", .wait = 0.75f, .cost = 0.01f, .jumps = false},
+        {.name = "jump over", .wait = 1.2f, .cost = 0.01f, .jumps = true},
+    };
+    const std::string roll = "Canvas/GameUI/Buttons/RollButton";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainSceneRun run;
+        GameCommonManager* hub = run.hub;
+        run.host.Step(2);
+        ASSERT_TRUE(run.StartRunAndAnswerTutorial());
+        run.host.StepSeconds(1.0f);
+        CharaBase* body = hub->GetPlayer();
+        CharaStatus* status = body->GetCharaStatus();
+        // The meter pays, and nothing else drains it.
+        hub->m_foodManager->ClearFoodStock();
+        hub->GetPlayerController()->Pause();
+        status->SetMeterRate(CharaStatus::METER::STA, 0.5f);
+
+        ASSERT_TRUE(run.host.Tap(roll));
+        ASSERT_EQ(body->GetAnimState(), CharaBase::STATE_PLAYER::LONG_JUMP);
+        EXPECT_NEAR(status->GetSTAPer(), 0.49f, 1e-5f) << "the first jump";
+        // The tap's click lands on its second frame.
+        run.host.StepSeconds(c.wait - 2.0f * MainSceneRun::kFrame);
+        const float before = status->GetSTAPer();
+        const glm::vec3 at = body->transform()->position();
+        const bool wasJumping = body->m_isJumping;
+        const CharaBase::STATE_PLAYER state = body->GetAnimState();
+        ASSERT_TRUE(run.host.Tap(roll));
+        EXPECT_NEAR(before - status->GetSTAPer(), c.cost, 1e-5f);
+        if (c.jumps) {
+            EXPECT_EQ(body->GetAnimState(), CharaBase::STATE_PLAYER::LONG_JUMP);
+            EXPECT_GT(glm::distance(body->transform()->position(), at), 0.1f) << "on the way";
+        } else {
+            EXPECT_TRUE(wasJumping);
+            EXPECT_EQ(body->GetAnimState(), state) << "no new jump";
+            // Back on the ground after 0.6 s: a refused press leaves the player standing.
+            EXPECT_EQ(state == CharaBase::STATE_PLAYER::LONG_JUMP, c.wait < 0.6f);
+            if (c.wait >= 0.6f) EXPECT_LT(glm::distance(body->transform()->position(), at), 1e-3f);
+        }
+    }
+}
+
 } // namespace
