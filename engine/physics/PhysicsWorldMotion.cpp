@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/DeepestContact.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 #include "engine/scene/Transform.h"
 
@@ -35,8 +36,9 @@ glm::vec3 FreeAxes(RigidbodyConstraints c) {
 
 // The deepest contact of one collider with the solid colliders around it, as the direction
 // that separates it.
-struct PushOutQuery : btCollisionWorld::ContactResultCallback {
-    PushOutQuery(const detail::ColliderBody& self, int mask) : m_self(self), m_mask(mask) {}
+struct PushOutQuery : detail::DeepestContact {
+    PushOutQuery(const detail::ColliderBody& self, int mask)
+        : DeepestContact(&self.object), m_self(self), m_mask(mask) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!(proxy->m_collisionFilterGroup & m_mask)) return false;
@@ -44,20 +46,6 @@ struct PushOutQuery : btCollisionWorld::ContactResultCallback {
             detail::ColliderBody::From(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return other != &m_self && !other->owner->isTrigger() && other->rigidbody != m_self.rigidbody;
     }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        const float penetration = -static_cast<float>(cp.getDistance());
-        if (penetration > depth) {
-            depth = penetration;
-            const glm::vec3 n = detail::ToGlm(cp.m_normalWorldOnB);
-            normal = w0->getCollisionObject() == &m_self.object ? n : -n;
-        }
-        return 0;
-    }
-
-    float depth = 0.0f;
-    glm::vec3 normal{0.0f};
 
 private:
     const detail::ColliderBody& m_self;
@@ -137,7 +125,7 @@ bool PhysicsWorld::ResolveContacts(Rigidbody& body, glm::vec3& pos, glm::vec3& v
             m->world.contactTest(const_cast<btCollisionObject*>(&b.object), query);
             if (query.depth > depth) {
                 depth = query.depth;
-                normal = query.normal;
+                normal = query.direction;
             }
         }
         if (depth <= kMinPush) break;

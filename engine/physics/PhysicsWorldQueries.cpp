@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/DeepestContact.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -120,28 +121,6 @@ private:
     bool m_hitTriggers;
 };
 
-// Deepest point between two placed shapes, as the direction that moves A out.
-struct PenetrationQuery : btCollisionWorld::ContactResultCallback {
-    explicit PenetrationQuery(const btCollisionObject* a) : m_a(a) {}
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        const float penetration = -static_cast<float>(cp.getDistance());
-        if (penetration > depth) {
-            depth = penetration;
-            const glm::vec3 n = detail::ToGlm(cp.m_normalWorldOnB);
-            direction = w0->getCollisionObject() == m_a ? n : -n;
-        }
-        return 0;
-    }
-
-    float depth = 0.0f;
-    glm::vec3 direction{0.0f};
-
-private:
-    const btCollisionObject* m_a;
-};
-
 } // namespace
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int layerMask,
@@ -216,7 +195,7 @@ bool PhysicsWorld::ComputePenetration(const Collider& a, const glm::vec3& posA, 
     probeA.setWorldTransform(bodyA.ShapeTransform(poseA));
     probeB.setCollisionShape(bodyB.shape());
     probeB.setWorldTransform(bodyB.ShapeTransform(poseB));
-    PenetrationQuery query(&probeA);
+    detail::DeepestContact query(&probeA);
     m->world.contactPairTest(&probeA, &probeB, query);
     if (!(query.depth > 0.0f)) return false;
     direction = glm::normalize(query.direction);

@@ -92,13 +92,7 @@ bool CharaBase::WeaponAttack(float _startRate, float _lengthRate) {
             })
             .AppendInterval(0.2f)
             .AppendCallback([self] {
-                if (!self) return;
-                self->m_isAttacking = false;
-                self->m_isJumping = false;
-                self->m_isRolling = false;
-                self->m_isAttackingMargin = false;
-                self->nowAnimState = STATE::NONE;
-                self->SetIdleOrRunAnim();
+                if (self) self->ResetActionFlg();
             })
             .SetTarget(transform())
             .OnKill([self] {
@@ -126,13 +120,7 @@ bool CharaBase::RollAction() {
                          .Append(engine::DOMoveX(t, target.x, time).SetEase(engine::Ease::Linear))
                          .Join(engine::DOMoveZ(t, target.z, time).SetEase(engine::Ease::Linear))
                          .AppendCallback([self] {
-                             if (!self) return;
-                             self->m_isAttacking = false;
-                             self->m_isJumping = false;
-                             self->m_isRolling = false;
-                             self->m_isAttackingMargin = false;
-                             self->nowAnimState = STATE::NONE;
-                             self->SetIdleOrRunAnim();
+                             if (self) self->ResetActionFlg();
                          })
                          .AppendInterval(1.0f)
                          .AppendCallback([self] {

@@ -63,12 +63,7 @@ void CharaBase::ReSetMutekiState() {
 void CharaBase::CancelActions() {
     engine::Tweens::KillByTarget(transform());
     m_attackSequence.Kill();
-    m_isAttacking = false;
-    m_isJumping = false;
-    m_isRolling = false;
-    m_isAttackingMargin = false;
-    nowAnimState = STATE::NONE;
-    SetIdleOrRunAnim();
+    ResetActionFlg();
     if (m_weapon) {
         m_weapon->SetColliderDeactive();
         m_weapon->m_weaponSequence.Kill();

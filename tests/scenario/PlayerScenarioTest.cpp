@@ -19,6 +19,17 @@
 
 namespace {
 
+// A run one second in, with an empty food stock so that the meter pays, the meter at that share.
+CharaStatus* RunWithMeterAt(MainSceneRun& _run, float _staRate) {
+    _run.host.Step(2);
+    if (!_run.StartRunAndAnswerTutorial()) return nullptr;
+    _run.host.StepSeconds(1.0f);
+    _run.hub->m_foodManager->ClearFoodStock();
+    CharaStatus* status = _run.hub->GetPlayer()->GetCharaStatus();
+    status->SetMeterRate(CharaStatus::METER::STA, _staRate);
+    return status;
+}
+
 TEST(PlayerScenario, ARunStartsWithAFullMeterAndPointEightInStock) {
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
@@ -44,13 +55,9 @@ TEST(PlayerScenario, ARunStartsWithAFullMeterAndPointEightInStock) {
 TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
     MainSceneRun run;
     GameCommonManager* hub = run.hub;
-    run.host.Step(2);
-    ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-    run.host.StepSeconds(1.0f);
+    CharaStatus* status = RunWithMeterAt(run, 0.02f);
+    ASSERT_TRUE(status);
     CharaBase* body = hub->GetPlayer();
-    CharaStatus* status = body->GetCharaStatus();
-    hub->m_foodManager->ClearFoodStock();
-    status->SetMeterRate(CharaStatus::METER::STA, 0.02f);
 
     ASSERT_TRUE(run.host.RunUntil([body] { return body->m_isDeath; }, 200))
         << "two percent lasts about a second";
@@ -180,16 +187,11 @@ TEST(PlayerScenario, ASecondJumpPressCostsHungerOnceTheFirstHasLanded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MainSceneRun run;
-        GameCommonManager* hub = run.hub;
-        run.host.Step(2);
-        ASSERT_TRUE(run.StartRunAndAnswerTutorial());
-        run.host.StepSeconds(1.0f);
-        CharaBase* body = hub->GetPlayer();
-        CharaStatus* status = body->GetCharaStatus();
-        // The meter pays, and nothing else drains it.
-        hub->m_foodManager->ClearFoodStock();
-        hub->GetPlayerController()->Pause();
-        status->SetMeterRate(CharaStatus::METER::STA, 0.5f);
+        CharaStatus* status = RunWithMeterAt(run, 0.5f);
+        ASSERT_TRUE(status);
+        CharaBase* body = run.hub->GetPlayer();
+        // Nothing else drains the meter.
+        run.hub->GetPlayerController()->Pause();
 
         ASSERT_TRUE(run.host.Tap(roll));
         ASSERT_EQ(body->GetAnimState(), CharaBase::STATE_PLAYER::LONG_JUMP);
