@@ -84,6 +84,7 @@ void CharaBase::Start() {
         m_staGageCtrlCpy = gauges->GetSTAGage();
         m_tiredGageCtrlCpy = gauges->GetTiredGage();
     } else {
+        // A cat's body has no enemy brain.
         if (const EnemyAI* ai = gameObject()->GetComponent<EnemyAI>()) m_hpGageCtrlCpy = ai->GetHpGageCtrl();
     }
     for (const CWeaponSizeMap& row : GameCommonManager::WEAPON_PARAM_MAP)
@@ -97,6 +98,7 @@ void CharaBase::OnDisable() {
 
 void CharaBase::SetTotalScoreText(int _score) {
     // Nothing in hand (a removed weapon writes 0) shows no number over the player.
+    // A beast without an HP bar has no number to show.
     if (m_totalScoreText) m_totalScoreText->text = _score > 0 ? std::to_string(_score) : std::string();
 }
 
@@ -116,15 +118,15 @@ engine::Routine CharaBase::ChangeAnimCol(STATE_PLAYER _anim, bool _isThrowIdle, 
     m_isChangeAnimCol = true;
     nowAnimState = _anim;
     if (_isThrowIdle) {
-        if (m_animator) m_animator->SetInteger("ANIM_STATE", Index(STATE::IDLE));
+        m_animator->SetInteger("ANIM_STATE", Index(STATE::IDLE));
         co_await engine::NextFrame();
     }
     const int i = Index(_anim);
     const bool timed = i < ANIM_NUM;
-    if (timed && ANIM_SPEED[static_cast<size_t>(i)] > 0.0f && m_animator)
+    if (timed && ANIM_SPEED[static_cast<size_t>(i)] > 0.0f)
         m_animator->SetFloat("attackSpeed", ANIM_SPEED[static_cast<size_t>(i)]);
     co_await engine::NextFrame();
-    if (m_animator) m_animator->SetInteger("ANIM_STATE", i);
+    m_animator->SetInteger("ANIM_STATE", i);
     m_animStateTime = timed ? ANIM_TIME[static_cast<size_t>(i)] : 0.0f;
     co_await engine::Wait(m_animStateTime);
     // In this order: a plain RUN or IDLE asked for here is refused and asked again next frame.
@@ -144,6 +146,7 @@ void CharaBase::UpdateStateTimer(float _dt) {
 
 void CharaBase::Update() {
     if (m_isPause) return;
+    // Only the beasts' bodies are rigid bodies.
     if (m_rigidBody) {
         m_rigidBody->SetVelocity(glm::vec3(0.0f));
         m_rigidBody->SetAngularVelocity(glm::vec3(0.0f));

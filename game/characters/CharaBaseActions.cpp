@@ -27,7 +27,7 @@ namespace {
 using STATE = CharaBase::STATE_PLAYER;
 
 void PlaySE(const glm::vec3& _pos, AudioManager::ID_SE _id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(_pos, _id, 1.0f, 0.5f);
+    AudioManager::Instance()->PlaySE(_pos, _id, 1.0f, 0.5f);
 }
 
 // Angle between the world left axis and d, negated when d points toward -z.
@@ -147,23 +147,22 @@ bool CharaBase::LongJumpAction() {
     glm::vec3 target = t->position() + t->forward() * 5.0f;
     target.y = GroundBelow(target, t->position().y);
     engine::Ref<CharaBase> self = this;
-    m_jumpSeq = engine::Tweens::NewSequence()
-                    .Append(engine::DOJump(t, target, 2.5f, 1, ANIM_TIME[static_cast<size_t>(STATE::LONG_JUMP)])
-                                .SetEase(engine::Ease::Linear))
-                    .AppendInterval(0.1f)
-                    .AppendCallback([self] {
-                        if (!self) return;
-                        if (PlayerController* controller = self->gameObject()->GetComponent<PlayerController>())
-                            controller->CheckMove(true);
-                    })
-                    .AppendInterval(0.2f)
-                    .AppendCallback([self] {
-                        if (self) self->m_isJumping = false;
-                    })
-                    .SetTarget(t)
-                    .OnKill([self] {
-                        if (self) self->m_isJumping = false;
-                    });
+    m_jumpSeq =
+        engine::Tweens::NewSequence()
+            .Append(engine::DOJump(t, target, 2.5f, 1, ANIM_TIME[static_cast<size_t>(STATE::LONG_JUMP)])
+                        .SetEase(engine::Ease::Linear))
+            .AppendInterval(0.1f)
+            .AppendCallback([self] {
+                if (self) self->gameObject()->GetComponent<PlayerController>()->CheckMove(true);
+            })
+            .AppendInterval(0.2f)
+            .AppendCallback([self] {
+                if (self) self->m_isJumping = false;
+            })
+            .SetTarget(t)
+            .OnKill([self] {
+                if (self) self->m_isJumping = false;
+            });
     return true;
 }
 
@@ -172,8 +171,7 @@ void CharaBase::LongJump() {
     PlayAnimForce(STATE::LONG_JUMP, false, true);
     // Charged also when the jump is refused: a press just after landing, while the last jump's
     // flag is still set, costs its hunger and does not jump.
-    if (PlayerController* controller = gameObject()->GetComponent<PlayerController>())
-        controller->SubSTA(-RATE_STA_JUMP);
+    gameObject()->GetComponent<PlayerController>()->SubSTA(-RATE_STA_JUMP);
 }
 
 void CharaBase::SuperDash(bool _end) {

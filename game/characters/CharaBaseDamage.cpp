@@ -57,7 +57,7 @@ bool BoundsOverlap(const engine::Bounds& _a, const engine::Bounds& _b) {
 }
 
 void PlaySE(const glm::vec3& _pos, AudioManager::ID_SE _id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(_pos, _id, 1.0f, SE_VOLUME);
+    AudioManager::Instance()->PlaySE(_pos, _id, 1.0f, SE_VOLUME);
 }
 } // namespace
 
@@ -82,7 +82,6 @@ int CharaBase::RecordKill(const Item* _equip, int _enemyType) {
 }
 
 void CharaBase::OnTriggerEnter(engine::Collider* _other) {
-    if (!_other || !status) return;
     const bool weapon = _other->gameObject()->CompareTag("WEAPON");
     const bool enemyWeapon = _other->gameObject()->CompareTag("ENEMY_WEAPON");
     if (weapon ? m_charaType != TYPE_CHARA::ENEMY : !(enemyWeapon && IsPlayer())) return;
@@ -90,27 +89,25 @@ void CharaBase::OnTriggerEnter(engine::Collider* _other) {
     if (enemyWeapon && HubLinks::IsGamePause()) return;
     // This body's object also hears the contacts of its own child colliders (its weapon); only a
     // touch on the body's own collider is a hit.
-    if (const engine::Collider* mine = gameObject()->GetComponent<engine::Collider>())
-        if (!BoundsOverlap(mine->bounds(), _other->bounds())) return;
+    if (!BoundsOverlap(gameObject()->GetComponent<engine::Collider>()->bounds(), _other->bounds())) return;
     const glm::vec3 hitPos = _other->ClosestPointOnBounds(transform()->position());
     GageCtrl* gage = m_hpGageCtrlCpy ? m_hpGageCtrlCpy.Get() : m_tiredGageCtrlCpy.Get();
     Damaged(_other->gameObject(), 0, gage, enemyWeapon, hitPos, true);
 }
 
 void CharaBase::OnTriggerStay(engine::Collider* _other) {
-    if (!_other || _other->gameObject() == gameObject()) return;
+    if (_other->gameObject() == gameObject()) return;
     const bool enemyPair = !IsPlayer() && _other->gameObject()->CompareTag("ENEMY");
     if (!enemyPair && !_other->gameObject()->CompareTag("FIXED_OBJ")) return;
     const engine::Rigidbody* mine = gameObject()->GetComponent<engine::Rigidbody>();
     const engine::Rigidbody* theirs = _other->attachedRigidbody();
-    // The lighter body yields; equal masses both yield.
+    // The lighter body yields; equal masses both yield. The player and fixed scenery have no body.
     if (mine && theirs && theirs->mass() < mine->mass()) return;
     OverlapControll(_other);
 }
 
 void CharaBase::OverlapControll(engine::Collider* _other) {
     const engine::Collider* mine = gameObject()->GetComponent<engine::Collider>();
-    if (!mine) return;
     glm::vec3 dir(0.0f);
     float dist = 0.0f;
     engine::Transform* t = transform();
@@ -123,7 +120,7 @@ void CharaBase::OverlapControll(engine::Collider* _other) {
 void CharaBase::Damaged(engine::GameObject* _fromObject, int _damage, GageCtrl* /*_gageCtrl*/, bool _isFlash,
                         std::optional<glm::vec3> _hitPos, bool _showDamaeNumPop) {
     // A dead body takes nothing more: no second death, meat drop or kill record.
-    if (m_isMuteki || m_isDeath || !status || !_fromObject) return;
+    if (m_isMuteki || m_isDeath || !_fromObject) return;
     GameCommonManager* hub = GameCommonManager::GetInstance();
     EnemyAI* ai = IsPlayer() ? nullptr : gameObject()->GetComponent<EnemyAI>();
     if (ai) {
@@ -210,8 +207,8 @@ void CharaBase::NockBack(engine::GameObject* _fromObject, float _dir) {
         glm::vec3 dir(0.0f);
         if (IsPlayer()) {
             dir = _fromObject->transform()->forward();
-        } else if (const CharaBase* player = GameCommonManager::GetInstance()->GetPlayer()) {
-            dir = transform()->position() - player->transform()->position();
+        } else {
+            dir = transform()->position() - GameCommonManager::GetInstance()->Player->transform()->position();
         }
         dir.y = 0.0f;
         if (glm::dot(dir, dir) > 0.0f) {

@@ -27,11 +27,10 @@ engine::Routine ShowMeatsCol(Island* _island, glm::vec3 _from, int _count, Item:
     engine::Ref<Island> island = _island;
     for (int i = 0; i < _count; ++i) {
         const glm::vec3 offset(engine::Random::Range(-1.5f, 1.5f), 5.0f, engine::Random::Range(-1.5f, 1.5f));
-        if (GameCommonManager* hub = GameCommonManager::GetInstance())
-            hub->m_ItemPopManager->PopObj(island.Get(), _kind, Item::TYPE_WEAPON::NONE, true, false, std::nullopt,
-                                          _from + offset, true, true, -1);
-        if (AudioManager* audio = AudioManager::Instance())
-            audio->PlaySE(_from, AudioManager::ID_SE::PON, 1.0f, 0.5f);
+        GameCommonManager::GetInstance()->m_ItemPopManager->PopObj(
+            island.Get(), _kind, Item::TYPE_WEAPON::NONE, true, false, std::nullopt, _from + offset, true,
+            true, -1);
+        AudioManager::Instance()->PlaySE(_from, AudioManager::ID_SE::PON, 1.0f, 0.5f);
         co_await engine::Wait(0.07f);
     }
 }
@@ -86,8 +85,8 @@ void CharaBase::DamagedFormSea(GageCtrl* /*_gageCtrl*/) {
     if (IsPlayer()) CancelActions();
     GameUtility::ShowRedFlash(hub->m_AlertRedImage.Get(), 0.03f, 2);
     status->AddTired(SEA_TIRED);
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySE(transform()->position(), AudioManager::ID_SE::PLAYER_DAMAGE1, 1.0f, 0.5f);
+    AudioManager::Instance()->PlaySE(transform()->position(), AudioManager::ID_SE::PLAYER_DAMAGE1, 1.0f,
+                                     0.5f);
     ShowHitNumber(SEA_TIRED, 0.2f, 100);
     if (DieCheck()) Die();
 }

@@ -102,38 +102,37 @@ EnemyAI::DayScaled EnemyAI::ScaleByDay(float _power, float _maxHP, int _passDay)
 }
 
 bool EnemyAI::IsDeath() const {
-    return m_myCharaBase && m_myCharaBase->m_isDeath;
+    return m_myCharaBase->m_isDeath;
 }
 
 int EnemyAI::GetIslandID() const {
+    // -1 for a body without a stats record; Awake gives every beast one.
     const CharaStatus* status = MyStatus();
     return status ? status->IslandID : -1;
 }
 
 CharaStatus* EnemyAI::MyStatus() const {
-    return m_myCharaBase ? m_myCharaBase->GetCharaStatus() : nullptr;
+    return m_myCharaBase->GetCharaStatus();
 }
 
 Island* EnemyAI::MyIsland() const {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub && hub->m_islandManager ? hub->m_islandManager->GetIsland(GetIslandID()) : nullptr;
+    return GameCommonManager::GetInstance()->m_islandManager->GetIsland(GetIslandID());
 }
 
 void EnemyAI::Awake() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub) m_targetPlayerCharaBase = hub->GetPlayer();
+    m_targetPlayerCharaBase = hub->GetPlayer();
     m_myCharaBase = gameObject()->GetComponent<CharaBase>();
-    if (m_myCharaBase && !m_myCharaBase->GetCharaStatus()) {
+    if (!m_myCharaBase->GetCharaStatus()) {
         if (!gameObject()->GetComponent<CharaStatus>()) gameObject()->AddComponent<CharaStatus>();
         m_myCharaBase->SetStatus();
     }
-    if (const CharaStatus* status = MyStatus())
-        m_runSpeed = status->RunSpeed == 0.0f ? status->Speed * 6.0f : status->RunSpeed;
+    const CharaStatus* status = MyStatus();
+    m_runSpeed = status->RunSpeed == 0.0f ? status->Speed * 6.0f : status->RunSpeed;
     m_animator = gameObject()->GetComponentInChildren<engine::Animator>();
 
-    if (!m_addHPGage || !hub) return;
-    ResourceManager* res = ResourceManager::Instance();
-    auto tmpl = res ? res->GetResource<engine::Template>(HP_GAGE_PATH) : nullptr;
+    if (!m_addHPGage) return;
+    auto tmpl = hub->m_resManager->GetResource<engine::Template>(HP_GAGE_PATH);
     if (!tmpl) return;
     engine::GameObject* bar = engine::Instantiate(*tmpl, glm::vec3(-9999.0f, -9999.0f, 0.0f),
                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -144,17 +143,14 @@ void EnemyAI::Awake() {
     bar->transform()->SetLocalScale(scale);
     bar->transform()->SetLocalRotation(rot);
     m_followUI = bar->GetComponent<FollowUI>();
-    if (m_followUI) {
-        m_followUI->SetCanvas(hub->m_mainCanvas->GetComponent<engine::ui::Canvas>());
-        m_followUI->SetOffset(OFFSET_GAGE_Y);
-        m_followUI->SetTarget(gameObject());
-    }
+    m_followUI->SetCanvas(hub->m_mainCanvas->GetComponent<engine::ui::Canvas>());
+    m_followUI->SetOffset(OFFSET_GAGE_Y);
+    m_followUI->SetTarget(gameObject());
     m_gageCtrl = bar->GetComponentInChildren<GageCtrl>(true);
     // The bar goes a frame after its beast: it shows empty then.
-    engine::Ref<CharaStatus> status = MyStatus();
-    m_gageCtrl->ShowRateOf([status] { return status ? status->GetHpPer() : 0.0f; });
-    engine::GameObject* textObj = bar->Find("WeaponTotalScore/TotalScoreText");
-    m_totalScoreText = textObj ? textObj->GetComponent<engine::ui::Text>() : nullptr;
+    engine::Ref<CharaStatus> record = MyStatus();
+    m_gageCtrl->ShowRateOf([record] { return record ? record->GetHpPer() : 0.0f; });
+    m_totalScoreText = bar->Find("WeaponTotalScore/TotalScoreText")->GetComponent<engine::ui::Text>();
 }
 
 void EnemyAI::Start() {
@@ -172,18 +168,18 @@ void EnemyAI::Start() {
         ACTION_INTERVAL[static_cast<ID_ACTION>(id)] = TIME_RECAST[static_cast<size_t>(id)];
     }
 
-    if (m_weapon) m_weapon->SetColliderDeactive();
+    m_weapon->SetColliderDeactive();
     m_enemySpecial = gameObject()->GetComponent<EnemySpecial>();
 
-    GameCommonManager* hub = GameCommonManager::GetInstance();
     CharaStatus* status = MyStatus();
-    if (!status) return;
-    const DayScaled scaled = ScaleByDay(status->Power, status->MaxHP, hub ? hub->m_passDay : 1);
+    const DayScaled scaled =
+        ScaleByDay(status->Power, status->MaxHP, GameCommonManager::GetInstance()->m_passDay);
     status->Power = scaled.power;
     status->MaxHP = scaled.maxHP;
     status->HP = status->MaxHP;
     m_totalScoreValue = scaled.totalScore;
     m_myCharaBase->SetTotalScoreText(m_totalScoreValue);
+    // The HP bar (and its number) only on beasts that are given one.
     if (m_totalScoreText) m_totalScoreText->text = std::to_string(m_totalScoreValue);
 }
 
@@ -195,6 +191,7 @@ void EnemyAI::OnDestroy() {
     if (m_followUI) engine::Destroy(m_followUI->gameObject());
 }
 
+// Only beasts given an HP bar (m_addHPGage) have one to hide, move or take along.
 void EnemyAI::HideGage() {
     if (m_followUI) m_followUI->SetDeactive();
 }
@@ -209,8 +206,7 @@ bool EnemyAI::UpdateAI() {
         return false;
     }
     const CharaBase* player = m_targetPlayerCharaBase.Get();
-    const CharaStatus* playerStatus = player ? player->GetCharaStatus() : nullptr;
-    if (!playerStatus || playerStatus->IslandID != GetIslandID()) {
+    if (player->GetCharaStatus()->IslandID != GetIslandID()) {
         HideGage();
         if (m_nowState == STATE_ENEMY::WALK_AROUND)
             UpdatePosRandom();
@@ -218,8 +214,7 @@ bool EnemyAI::UpdateAI() {
             ResetToWalkAround();
         return false;
     }
-    const GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->IsGameOver()) return false;
+    if (GameCommonManager::GetInstance()->IsGameOver()) return false;
     if (IsDeath()) {
         HideGage();
         return false;
@@ -227,7 +222,7 @@ bool EnemyAI::UpdateAI() {
     if (m_followUI) m_followUI->UpdateLocal(false);
     const float dt = engine::Time::deltaTime;
     m_animIntervalCnt += dt;
-    if (m_myCharaBase && m_myCharaBase->m_isKnockBacking && !m_isHiperArmor) return false;
+    if (m_myCharaBase->m_isKnockBacking && !m_isHiperArmor) return false;
 
     if ((m_nowActionTIme > RUN_AWAY_TIMEOUT && m_nowAction == ID_ACTION::RUN_AWAY) ||
         m_nowActionTIme > ACTION_TIMEOUT) {
@@ -322,8 +317,7 @@ bool EnemyAI::AI_actionByState(STATE_ENEMY _state, float _dsq) {
         m_nowActionTIme = 0.0f;
     }
 
-    const CharaStatus* status = MyStatus();
-    const float speed = status ? status->Speed : 1.0f;
+    const float speed = MyStatus()->Speed;
     switch (m_nowAction) {
     case ID_ACTION::WALK:
         AIact_walkToPlayer(speed * 2.0f, _dsq);

@@ -34,12 +34,11 @@ EnemyAI::ENEMY_ANIM_INFO EnemyAI::SearchAnimInfo(ID_ANIM _id) const {
 }
 
 void EnemyAI::WepColliderDeactive() {
-    if (m_weapon) m_weapon->SetColliderDeactive();
+    m_weapon->SetColliderDeactive();
     if (m_nowAnim != ID_ANIM::NUM) EndAnim();
 }
 
 void EnemyAI::SetWeaponCollision(bool _on) {
-    if (!m_weapon) return;
     if (_on)
         m_weapon->SetColliderActive();
     else
@@ -47,9 +46,8 @@ void EnemyAI::SetWeaponCollision(bool _on) {
 }
 
 void EnemyAI::EndAnim() {
-    if (m_animator)
-        for (const auto& info : m_enemyAnimInfoList)
-            if (!info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, false);
+    for (const auto& info : m_enemyAnimInfoList)
+        if (!info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, false);
     m_nowAnim = ID_ANIM::NUM;
 }
 
@@ -59,7 +57,7 @@ engine::Routine EnemyAI::StartAnimCol(ID_ANIM _anim) {
     m_nowAnim = _anim;
     co_await engine::NextFrame();
     const ENEMY_ANIM_INFO info = SearchAnimInfo(_anim);
-    if (m_animator && !info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, true);
+    if (!info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, true);
 }
 
 engine::Routine EnemyAI::StopAndStartAnimCol(ID_ANIM _anim) {
@@ -69,7 +67,7 @@ engine::Routine EnemyAI::StopAndStartAnimCol(ID_ANIM _anim) {
     m_nowAnim = _anim;
     co_await engine::NextFrame();
     const ENEMY_ANIM_INFO info = SearchAnimInfo(_anim);
-    if (m_animator && !info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, true);
+    if (!info.animFlgName.empty()) m_animator->SetBool(info.animFlgName, true);
     co_await engine::NextFrame();
 }
 
@@ -83,7 +81,7 @@ void EnemyAI::SetAnimFlgDirect(const std::string& _name, bool _flag) {
     m_nowActionTIme = 0.0f;
     m_nowAction = ID_ACTION::NUM;
     m_nowAnim = ID_ANIM::NUM;
-    if (m_animator) m_animator->SetBool(_name, _flag);
+    m_animator->SetBool(_name, _flag);
 }
 
 void EnemyAI::ResetActionToStay() {

@@ -23,9 +23,8 @@ constexpr float SE_PITCH = 1.0f;
 constexpr float SE_VOLUME = 0.5f;
 
 void PlaySEAtCamera(AudioManager::ID_SE _id) {
-    AudioManager* audio = AudioManager::Instance();
-    engine::Camera* cam = engine::Camera::main();
-    if (audio && cam) audio->PlaySE(cam->transform()->position(), _id, SE_PITCH, SE_VOLUME);
+    AudioManager::Instance()->PlaySE(engine::Camera::main()->transform()->position(), _id, SE_PITCH,
+                                     SE_VOLUME);
 }
 
 glm::vec3 FlatNormal(const glm::vec3& _v) {
@@ -35,10 +34,11 @@ glm::vec3 FlatNormal(const glm::vec3& _v) {
 } // namespace
 
 void EnemyAI::OpenWeapon() {
-    if (m_weapon) m_weapon->SetColliderActive();
+    m_weapon->SetColliderActive();
 }
 
 void EnemyAI::PlayAtkSE() {
+    // Only the beasts with a special attack have a sound of their own.
     if (m_enemySpecial) PlaySEAtCamera(m_enemySpecial->m_atkSE);
 }
 
@@ -80,7 +80,7 @@ engine::Sequence EnemyAI::BeginAttackSequence() {
     m_enemyAtcSequence = engine::Tweens::NewSequence();
     // A sequence that ends early (killed, or its object gone) must not leave the collider open.
     m_enemyAtcSequence.SetTarget(transform()).OnKill([self] {
-        if (self && self->m_weapon) self->m_weapon->SetColliderDeactive();
+        if (self) self->m_weapon->SetColliderDeactive();
     });
     return m_enemyAtcSequence;
 }
@@ -93,7 +93,6 @@ void EnemyAI::AppendShake(engine::Sequence& _seq, float _amount) {
 }
 
 void EnemyAI::AIact_attack() {
-    if (!m_targetPlayerCharaBase) return;
     const glm::vec3 v = m_targetPlayerCharaBase->transform()->position() - transform()->position();
     const glm::vec3 n = FlatNormal(v);
     engine::Sequence seq = BeginAttackSequence();
@@ -118,8 +117,7 @@ void EnemyAI::AIact_attackNoMotion() {
 }
 
 engine::Routine EnemyAI::AIact_attackNoMotionCol() {
-    glm::vec3 v(0.0f, 0.0f, 1.0f);
-    if (m_targetPlayerCharaBase) v = m_targetPlayerCharaBase->transform()->position() - transform()->position();
+    const glm::vec3 v = m_targetPlayerCharaBase->transform()->position() - transform()->position();
     const float yaw = FacingYaw(v);
     TurnToFace(v, 0.3f);
     co_await WaitActive(m_atkTiming[0]);
@@ -181,7 +179,7 @@ void EnemyAI::AIact_diveAttack() {
     engine::Transform* t = transform();
     seq.Insert(0.4f, engine::DOJump(t, f * 6.0f, 2.0f, 1, 0.3f).SetRelative().SetEase(engine::Ease::Linear));
     seq.InsertCallback(0.7f, [self] {
-        if (self && self->m_weapon) self->m_weapon->SetColliderDeactive();
+        if (self) self->m_weapon->SetColliderDeactive();
     });
     seq.InsertCallback(0.8f, [self] {
         if (self) self->WepColliderDeactive();
@@ -193,8 +191,7 @@ void EnemyAI::AIact_runAttack() {
     constexpr float DASH_TIME = 1.0f;
     const glm::vec3 f = transform()->forward();
     engine::Sequence seq = BeginAttackSequence();
-    if (m_targetPlayerCharaBase)
-        TurnToFace(m_targetPlayerCharaBase->transform()->position() - transform()->position(), 0.1f);
+    TurnToFace(m_targetPlayerCharaBase->transform()->position() - transform()->position(), 0.1f);
     seq.AppendInterval(0.1f);
     AppendShake(seq, 0.1f);
     seq.Insert(0.4f, engine::DOMove(transform(), f * -0.5f, 0.1f).SetRelative().SetEase(engine::Ease::Linear));
@@ -214,7 +211,7 @@ void EnemyAI::AIact_runAttack() {
     });
     seq.InsertCallback(0.5f + DASH_TIME, [self] {
         if (!self) return;
-        if (self->m_weapon) self->m_weapon->SetColliderDeactive();
+        self->m_weapon->SetColliderDeactive();
         self->StartAnim(ID_ANIM::STAY);
     });
     seq.InsertCallback(2.5f + DASH_TIME, [self] {
@@ -225,13 +222,12 @@ void EnemyAI::AIact_runAttack() {
 void EnemyAI::AIact_triangleAttack() {
     engine::Log::Info("AIact_triangleAttack! " + std::to_string(engine::Time::deltaTime));
     engine::Sequence seq = BeginAttackSequence();
-    if (m_targetPlayerCharaBase)
-        TurnToFace(m_targetPlayerCharaBase->transform()->position() - transform()->position(), 0.1f);
+    TurnToFace(m_targetPlayerCharaBase->transform()->position() - transform()->position(), 0.1f);
     seq.AppendInterval(0.1f);
     AppendShake(seq, 0.1f);
     engine::Ref<EnemyAI> self(this);
     seq.InsertCallback(0.45f, [self] {
-        if (self && self->m_myCharaBase) self->m_myCharaBase->SetMutekiState(1.8f);
+        if (self) self->m_myCharaBase->SetMutekiState(1.8f);
     });
     const float turns[2] = {0.0f, 60.0f};
     for (int i = 0; i < 2; ++i) {
@@ -253,7 +249,7 @@ void EnemyAI::AIact_triangleAttack() {
     }
     seq.InsertCallback(1.65f, [self] {
         if (!self) return;
-        if (self->m_weapon) self->m_weapon->SetColliderDeactive();
+        self->m_weapon->SetColliderDeactive();
         self->StartAnim(ID_ANIM::STAY);
     });
 }
@@ -267,9 +263,8 @@ void EnemyAI::AIact_flyAttack() {
     seq.InsertCallback(0.45f, [self] {
         if (!self) return;
         PlaySEAtCamera(AudioManager::ID_SE::BIRD);
-        if (self->m_targetPlayerCharaBase)
-            self->TurnToFace(self->m_targetPlayerCharaBase->transform()->position() - self->transform()->position(),
-                             0.1f);
+        self->TurnToFace(
+            self->m_targetPlayerCharaBase->transform()->position() - self->transform()->position(), 0.1f);
         self->OpenWeapon();
         self->StartAnim(ID_ANIM::ATTACK);
     });
@@ -280,7 +275,7 @@ void EnemyAI::AIact_flyAttack() {
     });
     seq.InsertCallback(0.55f + FLY_TIME, [self] {
         if (!self) return;
-        if (self->m_weapon) self->m_weapon->SetColliderDeactive();
+        self->m_weapon->SetColliderDeactive();
         self->StartAnim(ID_ANIM::STAY);
         self->WepColliderDeactive();
     });

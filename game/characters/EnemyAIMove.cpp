@@ -36,7 +36,7 @@ glm::quat YawRotation(float _yaw) {
 void EnemyAI::UpdatePosRandom() {
     const float dt = engine::Time::deltaTime;
     const CharaStatus* status = MyStatus();
-    const float speed = status ? status->Speed : 1.0f;
+    const float speed = status->Speed;
     engine::Transform* t = transform();
     t->SetPosition(t->position() + t->forward() * speed * dt);
 
@@ -47,9 +47,8 @@ void EnemyAI::UpdatePosRandom() {
         const float sqr = toCentre.x * toCentre.x + toCentre.z * toCentre.z;
         if (island->m_innterDistance > 0.0f && sqr > island->m_innterDistance) {
             m_randomRotateSequence.Kill();
-            const float rotateSpeed = status ? status->RotateSpeed : 3.0f;
             t->SetRotation(glm::slerp(t->rotation(), YawRotation(FacingYaw(toCentre)),
-                                      std::min(1.0f, rotateSpeed * dt)));
+                                      std::min(1.0f, status->RotateSpeed * dt)));
             randCnt = 0.0f;
             StartAnim(ID_ANIM::WALK);
             return;
@@ -67,7 +66,6 @@ void EnemyAI::UpdatePosRandom() {
 }
 
 void EnemyAI::AIact_walkToPlayer(float _speed, float _dsq) {
-    if (!m_targetPlayerCharaBase) return;
     // Nothing else stops a body walking into the player: it halts at its bite's reach and only turns.
     AIact_walkTo(_dsq > DIR_STOP ? _speed : 0.0f, m_targetPlayerCharaBase->transform()->position(), _dsq > 1.0f);
 }
@@ -77,8 +75,7 @@ void EnemyAI::AIact_walkTo(float _speed, const glm::vec3& _target, bool _turn) {
     const glm::vec3 v = _target - t->position();
     const float dt = engine::Time::deltaTime;
     if (_turn) {
-        const CharaStatus* status = MyStatus();
-        const float rotateSpeed = status ? status->RotateSpeed : 3.0f;
+        const float rotateSpeed = MyStatus()->RotateSpeed;
         t->SetRotation(glm::slerp(t->rotation(), YawRotation(FacingYaw(v)), std::min(1.0f, rotateSpeed * dt)));
     }
     if (glm::dot(v, v) > 0.0f) t->SetPosition(t->position() + glm::normalize(v) * _speed * dt);
@@ -88,7 +85,7 @@ void EnemyAI::AIact_runaway(float _speed) {
     engine::Transform* t = transform();
     if (m_changeVecFlg) {
         m_changeVecFlg = false;
-        if (m_targetPlayerCharaBase) toVec = t->position() - m_targetPlayerCharaBase->transform()->position();
+        toVec = t->position() - m_targetPlayerCharaBase->transform()->position();
         const Island* island = MyIsland();
         const glm::vec3 e = island ? t->position() - island->GetPosition() : glm::vec3(0.0f);
         if (island && glm::dot(e, e) > island->m_innterDistance) {

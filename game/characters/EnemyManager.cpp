@@ -14,15 +14,11 @@
 
 namespace {
 IslandManager* Islands() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_islandManager.Get() : nullptr;
+    return GameCommonManager::GetInstance()->m_islandManager.Get();
 }
 
 int PlayerIslandID() {
-    const GameCommonManager* hub = GameCommonManager::GetInstance();
-    const CharaBase* player = hub ? hub->GetPlayer() : nullptr;
-    const CharaStatus* status = player ? player->GetCharaStatus() : nullptr;
-    return status ? status->IslandID : -1;
+    return GameCommonManager::GetInstance()->GetPlayer()->GetCharaStatus()->IslandID;
 }
 } // namespace
 
@@ -35,9 +31,8 @@ void EnemyManager::DelEnemy(EnemyAI* _enemy) {
     const auto it = std::find_if(m_enemyList.begin(), m_enemyList.end(),
                                  [_enemy](const engine::Ref<EnemyAI>& _e) { return _e.Get() == _enemy; });
     if (it == m_enemyList.end()) return;
-    if (IslandManager* islands = Islands())
-        if (Island* island = islands->GetIsland(_enemy->GetIslandID()); island && island->m_islandInfo)
-            island->m_islandInfo->m_nowEnemyNum = std::max(0, island->m_islandInfo->m_nowEnemyNum - 1);
+    if (Island* island = Islands()->GetIsland(_enemy->GetIslandID()); island && island->m_islandInfo)
+        island->m_islandInfo->m_nowEnemyNum = std::max(0, island->m_islandInfo->m_nowEnemyNum - 1);
     m_enemyList.erase(it);
     engine::Destroy(_enemy->gameObject(), DESTROY_DELAY);
 }
@@ -46,7 +41,7 @@ void EnemyManager::ClearAllEnemy() {
     for (auto& enemy : m_enemyList)
         if (enemy) engine::Destroy(enemy->gameObject());
     m_enemyList.clear();
-    if (IslandManager* islands = Islands()) islands->ResetAllIslandEnemyNum();
+    Islands()->ResetAllIslandEnemyNum();
     for (auto& animal : m_noneEnemyAnimlList)
         if (animal) engine::Destroy(animal.Get());
     m_noneEnemyAnimlList.clear();

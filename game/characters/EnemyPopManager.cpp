@@ -54,8 +54,7 @@ EnemyAI::TYPE_ENEMY EnemyPopManager::DrawEnemyType() const {
 
 engine::GameObject* EnemyPopManager::CreateEnemyObject(EnemyAI::TYPE_ENEMY _type, const glm::vec3& _pos) {
     const std::string& path = EnemyAI::GetEnemyResPath(_type);
-    ResourceManager* res = ResourceManager::Instance();
-    auto tmpl = res ? res->GetResource<engine::Template>(path) : nullptr;
+    auto tmpl = Hub().m_resManager->GetResource<engine::Template>(path);
     if (!tmpl) return nullptr;
     return engine::Instantiate(*tmpl, _pos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
@@ -116,8 +115,7 @@ engine::Routine EnemyPopManager::PopAllEnemyCol(bool _isPause) {
 }
 
 void EnemyPopManager::PopEnemy() {
-    ResourceManager* res = ResourceManager::Instance();
-    if (!res || !res->IsResLoaded()) return;
+    if (!Hub().m_resManager->IsResLoaded()) return;
     const auto& list = Hub().m_islandManager->m_createIslandList;
     if (list.empty()) return;
     Island* island = list[static_cast<size_t>(popIdx) % list.size()].Get();

@@ -35,25 +35,25 @@ void Joystick::Awake() {
     transform()->SetLocalScale(glm::vec3(0.0f));
 
     m_handler = TouchEventHandler::Instance();
-    if (TouchEventHandler* handler = m_handler.Get()) {
-        engine::Ref<Joystick> self = this;
-        m_listenerIds[0] = handler->onBeginPress.AddListener([self](const engine::ui::PointerEventData& _e) {
-            if (self) self->OnBeginPress(_e);
-        });
-        m_listenerIds[1] = handler->onEndPress.AddListener([self](const engine::ui::PointerEventData& _e) {
-            if (self) self->OnEndPress(_e);
-        });
-        m_listenerIds[2] = handler->onEndDrag.AddListener([self](const engine::ui::PointerEventData& _e) {
-            if (self) self->OnEndDrag(_e);
-        });
-        m_listenerIds[3] = handler->onDrag.AddListener([self](const engine::ui::PointerEventData& _e) {
-            if (self) self->OnDrag(_e);
-        });
-    }
+    TouchEventHandler* handler = m_handler.Get();
+    engine::Ref<Joystick> self = this;
+    m_listenerIds[0] = handler->onBeginPress.AddListener([self](const engine::ui::PointerEventData& _e) {
+        if (self) self->OnBeginPress(_e);
+    });
+    m_listenerIds[1] = handler->onEndPress.AddListener([self](const engine::ui::PointerEventData& _e) {
+        if (self) self->OnEndPress(_e);
+    });
+    m_listenerIds[2] = handler->onEndDrag.AddListener([self](const engine::ui::PointerEventData& _e) {
+        if (self) self->OnEndDrag(_e);
+    });
+    m_listenerIds[3] = handler->onDrag.AddListener([self](const engine::ui::PointerEventData& _e) {
+        if (self) self->OnDrag(_e);
+    });
     m_touchPoslocal = transform()->localPosition();
 }
 
 void Joystick::OnDestroy() {
+    // When the scene goes, the handler may have gone first.
     if (TouchEventHandler* handler = m_handler.Get()) {
         handler->onBeginPress.RemoveListener(m_listenerIds[0]);
         handler->onEndPress.RemoveListener(m_listenerIds[1]);
@@ -79,8 +79,7 @@ glm::vec3 Joystick::CanvasPoint(const glm::vec2& _screen) const {
     const float w = static_cast<float>(engine::Screen::width);
     const float h = static_cast<float>(engine::Screen::height);
     const glm::vec2 centre(std::floor(w / 2.0f), std::floor(h / 2.0f));
-    engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(gameObject());
-    const glm::vec2 size = canvas ? canvas->size() : glm::vec2(w, h);
+    const glm::vec2 size = engine::ui::Canvas::RootCanvasOf(gameObject())->size();
     const glm::vec2 p = _screen - centre;
     return glm::vec3(p.x * size.x / w, p.y * size.y / h, 0.0f);
 }

@@ -23,13 +23,11 @@
 
 namespace {
 AudioManager* Audio() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub->m_audioManager ? hub->m_audioManager.Get() : AudioManager::Instance();
+    return GameCommonManager::GetInstance()->m_audioManager.Get();
 }
 
 bool IsHungerMusic() {
-    AudioManager* audio = Audio();
-    return audio && audio->GetPlayBGMID() == static_cast<int>(AudioManager::ID_BGM::BGM4);
+    return Audio()->GetPlayBGMID() == static_cast<int>(AudioManager::ID_BGM::BGM4);
 }
 } // namespace
 
@@ -140,7 +138,7 @@ void PlayerController::UpdateHungerAlarm() {
     GageCtrl* tired = m_gageManager->GetTiredGage();
     if (m_isStaUnder80per || m_gageManager->IsNeedRedFlash()) {
         if (IsHungerMusic()) return;
-        if (AudioManager* audio = Audio()) audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM4, 1.0f, 0.3f);
+        Audio()->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM4, 1.0f, 0.3f);
         GameUtility::ShowFlavorText(TEXT_HUNGRY, 2.0f);
         tired->FlashRedImage();
     } else if (IsHungerMusic()) {

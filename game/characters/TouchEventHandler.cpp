@@ -56,6 +56,8 @@ void TouchEventHandler::OnEndDrag(engine::ui::PointerEventData& _e) {
 }
 
 glm::vec3 TouchEventHandler::GetTapWorldPoint() const {
+    // The main camera comes from the hub; the steering area also works in a scene without a game
+    // (the stick's own test scene), and then has no world point.
     GameCommonManager* hub = GameCommonManager::GetInstance();
     engine::Camera* cam = hub ? hub->GetMainCamera() : nullptr;
     if (!cam) return glm::vec3(0.0f);
