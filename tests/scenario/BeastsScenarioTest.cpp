@@ -3,6 +3,8 @@
 // through game over with the death reason DAMAGED.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "MainSceneRun.h"
@@ -89,6 +91,7 @@ TEST_F(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
     // Keep the player fed so only the fight decides.
     hub->m_foodManager->m_stockNumFloat = 2.0f;
     bool died = false;
+    float lowestBar = 1.0f;
     for (int i = 0; i < 400 && !died; ++i) {
         if (body->IsRunOrIdle() && !body->IsAttacking()) {
             body->TurnForNearEnemy(0.05f);
@@ -96,8 +99,14 @@ TEST_F(BeastsScenario, TheSwordKillsAWolfThatLeavesMeatAndTheRegistry) {
         }
         run.host.Step();
         died = !ref || ref->IsDeath();
+        if (died) break;
+        // The HP bar shows the wolf's own record.
+        const float bar = ref->GetHpGageCtrl()->GetGageRate();
+        EXPECT_NEAR(bar, ref->GetCharaBase()->GetCharaStatus()->GetHpPer(), 1e-5f);
+        lowestBar = std::min(lowestBar, bar);
     }
     ASSERT_TRUE(died) << "three swings of power 4 end a day-one wolf";
+    EXPECT_LT(lowestBar, 1.0f) << "the bar went down with the wounds";
     EXPECT_FALSE(body->m_isDeath);
     ASSERT_TRUE(run.host.RunUntil(
         [hub = hub, ref] {

@@ -6,6 +6,7 @@
 
 #include "MainSceneRun.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
 #include "game/characters/CharaBase.h"
 #include "game/characters/CharaStatus.h"
 #include "game/characters/FoodManager.h"
@@ -50,6 +51,29 @@ TEST(PlayerScenario, ARunStartsWithAFullMeterAndPointEightInStock) {
     EXPECT_NEAR(stock - food->m_stockNumFloat, 10.0f * 1.5f * gauges->STA_SUB_RATE * 1.1f,
                 0.1f * 10.0f * 1.5f * gauges->STA_SUB_RATE * 1.1f);
     EXPECT_FLOAT_EQ(status->STA, status->MaxSTA);
+}
+
+TEST(PlayerScenario, EachGaugeShowsItsMeterOfThePlayersRecord) {
+    MainSceneRun run;
+    CharaStatus* status = RunWithMeterAt(run, 0.4f);
+    ASSERT_TRUE(status);
+    run.hub->GetPlayerController()->Pause(); // no drain or rest in between
+    status->SetMeterRate(CharaStatus::METER::TRD, 0.3f);
+    status->SetMeterRate(CharaStatus::METER::HP, 0.7f);
+    run.host.Step();
+    GageManager* gauges = run.hub->m_gageManager.Get();
+    struct Case {
+        const char* name;
+        const GageCtrl* gauge;
+        float shown;
+    };
+    for (const Case& c : {Case{"hp", gauges->GetHpGage(), 0.7f}, Case{"hunger", gauges->GetSTAGage(), 0.4f},
+                          Case{"tiredness", gauges->GetTiredGage(), 0.3f}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.gauge->GetGageRate(), c.shown, 1e-5f);
+        EXPECT_NEAR(c.gauge->slider->value(), c.shown, 1e-5f);
+    }
+    EXPECT_TRUE(gauges->IsNeedRedFlash()) << "the alarm reads the record, not a gauge";
 }
 
 TEST(PlayerScenario, StarvationEndsTheRunThroughGameOver) {
