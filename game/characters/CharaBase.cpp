@@ -97,8 +97,8 @@ void CharaBase::OnDisable() {
 }
 
 void CharaBase::SetTotalScoreText(int _score) {
-    // Nothing in hand (a removed weapon writes 0) shows no number over the player.
-    // A beast without an HP bar has no number to show.
+    // Nothing in hand (a removed weapon writes 0) shows no number over the player; a beast without
+    // an HP bar has no text for it.
     if (m_totalScoreText) m_totalScoreText->text = _score > 0 ? std::to_string(_score) : std::string();
 }
 
