@@ -208,11 +208,10 @@ public:
     engine::Ref<Popup> m_agreementPopup;
     engine::Ref<Popup> m_agreementPopup2;
 
-    // The references the main scene must wire that are missing, by field name.
+    // The references the main scene must wire that are missing, by field name. The hub checks them
+    // once when it wakes and stops the program at a missing one (logged by name), in every build:
+    // the code uses them without checks.
     std::vector<std::string> MissingReferences() const;
-    // Development builds stop at a missing reference instead of running on with a part of the game
-    // silently doing nothing; hand-built test scenes that leave references out switch this off.
-    static bool s_strictWiring;
 
     // ---- Run state ----
     // The layout the editor built the buttons for.

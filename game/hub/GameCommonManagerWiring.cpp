@@ -5,12 +5,6 @@
 #include "engine/log/Log.h"
 #include "game/hub/GameCommonManager.h"
 
-#ifdef DRIFTBLADE_STRICT_WIRING
-bool GameCommonManager::s_strictWiring = true;
-#else
-bool GameCommonManager::s_strictWiring = false;
-#endif
-
 std::vector<std::string> GameCommonManager::MissingReferences() const {
     std::vector<std::string> missing;
     auto need = [&missing](bool _present, const char* _name) {
@@ -77,8 +71,11 @@ void GameCommonManager::CheckWiring() const {
     for (const std::string& name : missing) {
         const std::string line = "GameCommonManager: missing reference " + name;
         engine::Log::Error(line);
-        // The developer log may already be switched off; a strict stop must still say why.
-        if (s_strictWiring) std::fprintf(stderr, "%s\n", line.c_str());
+        // The developer log may already be switched off; the stop must still say why.
+        std::fprintf(stderr, "%s\n", line.c_str());
     }
-    if (s_strictWiring) std::abort();
+    // Every build stops here, release included: the game uses these references without checks, so
+    // running on would only crash later, somewhere less telling. The scene is the game's own content,
+    // which every test run builds, so a release build never meets this in play.
+    std::abort();
 }

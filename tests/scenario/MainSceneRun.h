@@ -1,9 +1,7 @@
 #pragma once
-// The real main scene, headless, with a save file of its own, the game's random source seeded, and
-// helpers to follow a run start and to touch the screen with any number of fingers. By default the
-// player has accepted the terms and the title finds the device online, with a backend address on
-// which nothing listens: requests fail at once and reach no server. Tests of the consent or of the
-// offline title say so through Options.
+// The real main scene, headless, in the sandbox of MainSceneSandbox (its own save file, seeded random,
+// terms accepted and online by default; tests of the consent or of the offline title say so through
+// Options), with helpers to follow a run start and to touch the screen with any number of fingers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,46 +9,29 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
 #include "engine/input/InputScript.h"
-#include "engine/log/Log.h"
-#include "engine/net/Reachability.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Services.h"
-#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/core/save/SaveLoad.h"
 #include "game/core/ui/Popup.h"
 #include "game/hub/GameCommonManager.h"
 #include "game/items/ItemManager.h"
 #include "game/items/ItemPopManager.h"
 #include "game/items/WorldItem.h"
-#include "unit/core/TempSaveStore.h"
-#include "unit/net/TestHttpServer.h"
+#include "unit/hub/MainSceneSandbox.h"
 
 class MainSceneRun {
 public:
     static constexpr float kFrame = 0.05f;
-    static constexpr uint32_t kSeed = 12345u;
+    static constexpr uint32_t kSeed = MainSceneSandbox::kSeed;
 
-    struct Options {
-        bool termsAccepted = true;
-        bool online = true;
-    };
+    using Options = MainSceneSandbox::Options;
 
     explicit MainSceneRun(uint32_t _seed = kSeed) : MainSceneRun(Options{}, _seed) {}
     explicit MainSceneRun(Options _options, uint32_t _seed = kSeed)
-        : m_logWasOn(engine::Log::IsEnabled()), m_seeded(Seed(_seed)),
-          m_reachabilityWas(engine::Services::Get().reachability), m_prepared(Prepare(_options)),
-          host("MainScene", kFrame) {
+        : sandbox(_options, _seed), save(sandbox.save), host("MainScene", kFrame) {
         hub = GameCommonManager::GetInstance();
-    }
-    ~MainSceneRun() {
-        engine::Log::SetEnabled(m_logWasOn);
-        engine::Services::Get().reachability = m_reachabilityWas;
-        engine::Settings::Reload();
     }
     MainSceneRun(const MainSceneRun&) = delete;
     MainSceneRun& operator=(const MainSceneRun&) = delete;
@@ -153,35 +134,10 @@ public:
         if (!host.Tap("Canvas/OpeningLayer/TouchStart")) return false;
         return host.RunUntil([this] { return hub->IsStartingGame(); }, 200);
     }
-    engine::FakeReachability& Reachability() {
-        return static_cast<engine::FakeReachability&>(*engine::Services::Get().reachability);
-    }
+    engine::FakeReachability& Reachability() { return sandbox.Reachability(); }
 
-    static bool Seed(uint32_t _seed) {
-        engine::Random::Seed(_seed);
-        return true;
-    }
-
-    bool m_logWasOn;
-    bool m_seeded;
-    std::shared_ptr<engine::Reachability> m_reachabilityWas;
-    TempSaveStore save;
-
-private:
-    bool Prepare(const Options& _options) {
-        if (_options.termsAccepted) {
-            SaveLoad::Save(SaveLoad::SAVE_KEY::IS_NETWORK_AGREE, true);
-            SaveLoad::Save(SaveLoad::SAVE_KEY::IS_FIRST_BOOT_ONECE, 1);
-        }
-        engine::Services::Get().reachability = std::make_shared<engine::FakeReachability>(_options.online);
-        engine::Settings::Set("backend_url",
-                              "http://127.0.0.1:" + std::to_string(testutil::TestHttpServer::ClosedPort()) +
-                                  "/parse");
-        return true;
-    }
-
-public:
-    bool m_prepared;
+    MainSceneSandbox sandbox;
+    TempSaveStore& save;
     engine::HeadlessHost host;
     GameCommonManager* hub = nullptr;
 };

@@ -8,8 +8,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "BeastWorld.h"
 #include "engine/tween/Tweens.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = EnemyAI::TYPE_ENEMY;
@@ -28,7 +28,8 @@ struct Window {
 };
 
 // Steps the attack for _seconds from its start; a pause of _pauseFor seconds begins at _pauseAt.
-Window RunAttack(BeastWorld& _w, EnemyAI& _ai, const AttackCase& _c, float _seconds, float _pauseAt, float _pauseFor) {
+Window RunAttack(MainSceneWorld& _w, EnemyAI& _ai, const AttackCase& _c, float _seconds, float _pauseAt,
+                 float _pauseFor) {
     Window win;
     const float t0 = _w.Now();
     _c.start(_ai);
@@ -42,10 +43,10 @@ Window RunAttack(BeastWorld& _w, EnemyAI& _ai, const AttackCase& _c, float _seco
             _w.hub->Resume();
             resumed = true;
         }
-        const bool open = BeastWorld::Open(&_ai);
+        const bool open = MainSceneWorld::Open(&_ai);
         if (open && !win.open) win.open = t;
         if (!open && win.open && !win.close) win.close = t;
-        _w.world.host.Step();
+        _w.host.Step();
     }
     return win;
 }
@@ -57,7 +58,7 @@ constexpr float kFrame = 0.051f;
 
 TEST_P(AttackTimeline, WindowOpensAndClosesOnTime) {
     const AttackCase& c = GetParam();
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(c.kind, glm::vec3(0.0f, 0.0f, 30.0f));
     const Window win = RunAttack(w, *ai, c, c.close + 0.5f, 0.0f, 0.0f);
     ASSERT_TRUE(win.open.has_value());
@@ -68,7 +69,7 @@ TEST_P(AttackTimeline, WindowOpensAndClosesOnTime) {
 
 TEST_P(AttackTimeline, APauseHoldsTheWholeTimeline) {
     const AttackCase& c = GetParam();
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(c.kind, glm::vec3(0.0f, 0.0f, 30.0f));
     // The pause starts inside the window when it opens at once, else before it opens.
     const float pauseAt = c.open > 0.15f ? c.open * 0.5f : (c.open + c.close) * 0.5f;
@@ -95,33 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AttackCase>& _info) { return std::string(_info.param.name); });
 
 TEST(EnemyAttack, RunAttackDashesOnlyWhileItsWindowIsOpen) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(T::BOAR, glm::vec3(0.0f, 0.0f, 30.0f));
     ai->AIact_runAttack();
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     const glm::vec3 dashStart = ai->transform()->position();
-    w.world.host.StepSeconds(1.05f);
+    w.host.StepSeconds(1.05f);
     const glm::vec3 dashEnd = ai->transform()->position();
-    EXPECT_FALSE(BeastWorld::Open(ai));
+    EXPECT_FALSE(MainSceneWorld::Open(ai));
     EXPECT_GT(glm::length(glm::vec2(dashEnd.x - dashStart.x, dashEnd.z - dashStart.z)), 12.0f);
-    w.world.host.StepSeconds(1.5f);
+    w.host.StepSeconds(1.5f);
     const glm::vec3 after = ai->transform()->position();
     EXPECT_LT(glm::length(glm::vec2(after.x - dashEnd.x, after.z - dashEnd.z)), 0.05f) << "then it stands";
 }
 
 TEST(EnemyAttack, TriangleMakesTwoJumpsAndStaysInvincibleAfterTheShakes) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(T::BEAR2, glm::vec3(0.0f, 0.0f, 30.0f));
     const glm::vec3 start = ai->transform()->position();
     const float toPlayer = EnemyAI::FacingYaw(w.player->transform()->position() - start);
     ai->AIact_triangleAttack();
-    w.world.host.StepSeconds(0.4f);
+    w.host.StepSeconds(0.4f);
     EXPECT_FALSE(ai->GetCharaBase()->m_isMuteki);
-    w.world.host.StepSeconds(0.2f);
+    w.host.StepSeconds(0.2f);
     EXPECT_TRUE(ai->GetCharaBase()->m_isMuteki);
-    w.world.host.StepSeconds(1.5f);
+    w.host.StepSeconds(1.5f);
     EXPECT_TRUE(ai->GetCharaBase()->m_isMuteki) << "1.8 s from 0.45";
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     EXPECT_FALSE(ai->GetCharaBase()->m_isMuteki);
     // Facing the player, a jump of 4 straight on, a turn of 60 degrees and a second jump of 4.
     const glm::vec3 end = ai->transform()->position();
@@ -131,49 +132,51 @@ TEST(EnemyAttack, TriangleMakesTwoJumpsAndStaysInvincibleAfterTheShakes) {
 }
 
 TEST(EnemyAttack, ANewAttackEndsTheRunningOneFirst) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(T::BOAR, glm::vec3(0.0f, 0.0f, 30.0f));
     ai->AIact_runAttack();
-    w.world.host.StepSeconds(0.7f);
-    ASSERT_TRUE(BeastWorld::Open(ai)) << "in the dash";
+    w.host.StepSeconds(0.7f);
+    ASSERT_TRUE(MainSceneWorld::Open(ai)) << "in the dash";
     ai->AIact_attack();
-    EXPECT_FALSE(BeastWorld::Open(ai)) << "the dash's window closes with it";
+    EXPECT_FALSE(MainSceneWorld::Open(ai)) << "the dash's window closes with it";
     const glm::vec3 at = ai->transform()->position();
-    w.world.host.StepSeconds(0.25f);
-    EXPECT_LT(glm::length(glm::vec2(ai->transform()->position().x - at.x, ai->transform()->position().z - at.z)), 0.5f)
+    w.host.StepSeconds(0.25f);
+    EXPECT_LT(
+        glm::length(glm::vec2(ai->transform()->position().x - at.x, ai->transform()->position().z - at.z)),
+        0.5f)
         << "the dash's move is gone";
-    EXPECT_FALSE(BeastWorld::Open(ai));
-    w.world.host.StepSeconds(0.15f);
-    EXPECT_TRUE(BeastWorld::Open(ai)) << "the lunge's own window";
-    w.world.host.StepSeconds(3.0f);
-    EXPECT_FALSE(BeastWorld::Open(ai)) << "and the dash's later steps never reopen it";
+    EXPECT_FALSE(MainSceneWorld::Open(ai));
+    w.host.StepSeconds(0.15f);
+    EXPECT_TRUE(MainSceneWorld::Open(ai)) << "the lunge's own window";
+    w.host.StepSeconds(3.0f);
+    EXPECT_FALSE(MainSceneWorld::Open(ai)) << "and the dash's later steps never reopen it";
 }
 
 TEST(EnemyAttack, AHitDuringTheLungeEndsItAtOnce) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* ai = w.SpawnStill(T::WOLF, glm::vec3(0.0f, 0.0f, 30.0f));
     ai->AIact_attack();
-    w.world.host.StepSeconds(0.35f);
-    ASSERT_TRUE(BeastWorld::Open(ai));
+    w.host.StepSeconds(0.35f);
+    ASSERT_TRUE(MainSceneWorld::Open(ai));
     const glm::vec3 before = ai->transform()->position();
     ai->GetCharaBase()->Damaged(w.player, 1, nullptr, false, std::nullopt, false);
-    EXPECT_FALSE(BeastWorld::Open(ai));
+    EXPECT_FALSE(MainSceneWorld::Open(ai));
     EXPECT_FALSE(ai->m_enemyAtcSequence.IsActive());
     // Only the knock-back moves it now: away from the player, never back along the lunge.
-    w.world.host.StepSeconds(0.6f);
+    w.host.StepSeconds(0.6f);
     EXPECT_GT(ai->transform()->position().z, before.z - 0.05f);
 }
 
 TEST(EnemyAttack, WithoutAttackDressingTheAttacksRunWithoutEffectOrSound) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     // The crocodile's template has no attack dressing.
     EnemyAI* ai = w.SpawnStill(T::CROCDILE, glm::vec3(0.0f, 0.0f, 30.0f));
     ASSERT_EQ(ai->m_enemySpecial.Get(), nullptr);
     for (auto start : {&EnemyAI::AIact_attack, &EnemyAI::AIact_diveAttack, &EnemyAI::AIact_runAttack,
                        &EnemyAI::AIact_backAttack, &EnemyAI::AIact_attackNoMotion}) {
         (ai->*start)();
-        w.world.host.StepSeconds(3.6f);
-        EXPECT_FALSE(BeastWorld::Open(ai));
+        w.host.StepSeconds(3.6f);
+        EXPECT_FALSE(MainSceneWorld::Open(ai));
     }
 }
 

@@ -6,18 +6,18 @@
 
 #include <glm/geometric.hpp>
 
-#include "BeastWorld.h"
 #include "game/core/save/SaveLoad.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = EnemyAI::TYPE_ENEMY;
 using S = EnemyAI::STATE_ENEMY;
 
 TEST(EnemyBrain, DaySixBeastIsScaledAndItsBarShowsTheTotal) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.hub->m_passDay = 6;
     EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 50.0f));
-    w.world.host.Step();
+    w.host.Step();
     const CharaStatus* st = wolf->GetCharaBase()->GetCharaStatus();
     EXPECT_FLOAT_EQ(st->MaxHP, 10.0f + 50.0f);
     EXPECT_NEAR(st->Power, 4.0f + 1.5f, 1e-5f);
@@ -29,18 +29,18 @@ TEST(EnemyBrain, DaySixBeastIsScaledAndItsBarShowsTheTotal) {
 }
 
 TEST(EnemyBrain, RunSpeedZeroRunsAtSixTimesTheWalk) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* rabbit = w.Spawn(T::RABBIT, glm::vec3(0.0f, 0.0f, 50.0f));
     EXPECT_FLOAT_EQ(rabbit->m_runSpeed, rabbit->GetCharaBase()->GetCharaStatus()->Speed * 6.0f);
 }
 
 TEST(EnemyBrain, NoticesClosesInAndAttacksRecordingTheKindOnce) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     SaveLoad::m_saveInfo_enemyFind.clear();
-    w.status->STA = w.status->MaxSTA;
+    w.SetStamina(1.0f);
     EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
     EnemyAI* second = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 11.0f));
-    w.world.host.Step(3);
+    w.host.Step(3);
     EXPECT_NE(wolf->GetState(), S::WALK_AROUND);
     EXPECT_EQ(std::count(SaveLoad::m_saveInfo_enemyFind.begin(), SaveLoad::m_saveInfo_enemyFind.end(),
                          static_cast<int>(T::WOLF)),
@@ -49,36 +49,37 @@ TEST(EnemyBrain, NoticesClosesInAndAttacksRecordingTheKindOnce) {
 
     const float trd = w.status->TRD;
     EnemyAI* ai = wolf;
-    ASSERT_TRUE(w.world.host.RunUntil([ai] { return ai->GetState() == S::BATTLE; }, 100));
+    ASSERT_TRUE(w.host.RunUntil([ai] { return ai->GetState() == S::BATTLE; }, 100));
     CharaStatus* player = w.status;
-    EXPECT_TRUE(w.world.host.RunUntil([player, trd] { return player->TRD > trd; }, 200)) << "it bites";
+    EXPECT_TRUE(w.host.RunUntil([player, trd] { return player->TRD > trd; }, 200)) << "it bites";
     SaveLoad::m_saveInfo_enemyFind.clear();
 }
 
 TEST(EnemyBrain, GivesUpWhenThePlayerIsOnAnotherIsland) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
     EnemyAI* ai = wolf;
-    ASSERT_TRUE(w.world.host.RunUntil([ai] { return ai->GetState() != S::WALK_AROUND; }, 20));
+    ASSERT_TRUE(w.host.RunUntil([ai] { return ai->GetState() != S::WALK_AROUND; }, 20));
     wolf->GetCharaBase()->GetCharaStatus()->IslandID = w.status->IslandID + 5;
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(wolf->GetState(), S::WALK_AROUND);
     EXPECT_EQ(wolf->GetAction(), EnemyAI::ID_ACTION::WALK);
-    EXPECT_FALSE(BeastWorld::Open(wolf));
-    w.world.host.StepSeconds(2.0f);
+    EXPECT_FALSE(MainSceneWorld::Open(wolf));
+    w.host.StepSeconds(2.0f);
     EXPECT_EQ(wolf->GetState(), S::WALK_AROUND) << "from then on it only wanders";
 }
 
 TEST(EnemyBrain, WanderingStaysInsideTheIsland) {
-    BeastWorld w;
-    const glm::vec3 centre(0.0f, 0.0f, 60.0f);
-    constexpr float kRadius = 6.0f;
-    w.AddIsland(7, IslandInfo::IslandType::ANIMAL_ISLAND, centre, 3, kRadius);
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
+    Island* island = w.ShapeIsland(7, IslandInfo::IslandType::ANIMAL_ISLAND);
+    ASSERT_TRUE(island);
+    const glm::vec3 centre = island->GetPosition();
+    const float kRadius = std::sqrt(island->m_innterDistance);
     EnemyAI* cow = w.Spawn(T::COW, centre);
     cow->GetCharaBase()->GetCharaStatus()->IslandID = 7;
     float farthest = 0.0f;
     for (int i = 0; i < 1200; ++i) {
-        w.world.host.Step();
+        w.host.Step();
         const glm::vec3 d = cow->transform()->position() - centre;
         farthest = std::max(farthest, glm::length(glm::vec2(d.x, d.z)));
     }
@@ -87,13 +88,13 @@ TEST(EnemyBrain, WanderingStaysInsideTheIsland) {
 }
 
 TEST(EnemyBrain, KnockedBackDoesNothingUnlessHyperArmoured) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.Spawn(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
-    w.world.host.Step(2);
+    w.host.Step(2);
     wolf->GetCharaBase()->m_isKnockBacking = true;
     const glm::vec3 at = wolf->transform()->position();
     const float actionTime = wolf->m_nowActionTIme;
-    w.world.host.StepSeconds(1.0f);
+    w.host.StepSeconds(1.0f);
     EXPECT_LT(glm::length(wolf->transform()->position() - at), 0.01f);
     EXPECT_FLOAT_EQ(wolf->m_nowActionTIme, actionTime);
     wolf->GetCharaBase()->m_isKnockBacking = false;
@@ -115,9 +116,9 @@ class FirePlace : public ::testing::TestWithParam<FireCase> {};
 
 TEST_P(FirePlace, ABeastFleesAPlacedFireWithinFive) {
     const FireCase& c = GetParam();
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.Spawn(EnemyAI::TYPE_ENEMY::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
-    engine::GameObject* obj = w.world.host.scene().CreateGameObject("FirePlace");
+    engine::GameObject* obj = w.host.scene().CreateGameObject("FirePlace");
     obj->transform()->SetPosition(glm::vec3(c.distance, 0.0f, 10.0f));
     auto* fire = obj->AddComponent<WorldItem>();
     fire->m_item.Setup(Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_WEAPON::NONE);
@@ -128,7 +129,7 @@ TEST_P(FirePlace, ABeastFleesAPlacedFireWithinFive) {
     for (int i = 0; i < 14 && !fled; ++i) {
         // Held in place, so that only the scan decides.
         wolf->transform()->SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
-        w.world.host.Step();
+        w.host.Step();
         fled = wolf->GetAction() == EnemyAI::ID_ACTION::RUN_AWAY;
     }
     EXPECT_EQ(fled, c.flees);

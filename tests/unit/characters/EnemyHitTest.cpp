@@ -4,17 +4,17 @@
 
 #include <glm/geometric.hpp>
 
-#include "BeastWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/characters/Missile.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = EnemyAI::TYPE_ENEMY;
 
 // A trigger tagged _tag at the point, carried by _parent when given.
-engine::Collider* HitCollider(BeastWorld& _w, const std::string& _tag, const glm::vec3& _pos,
+engine::Collider* HitCollider(MainSceneWorld& _w, const std::string& _tag, const glm::vec3& _pos,
                               engine::Transform* _parent = nullptr) {
-    engine::GameObject* obj = _w.world.host.scene().CreateGameObject("Hit" + _tag, _parent);
+    engine::GameObject* obj = _w.host.scene().CreateGameObject("Hit" + _tag, _parent);
     obj->tag = _tag;
     obj->transform()->SetPosition(_pos);
     auto* box = obj->AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
@@ -23,7 +23,7 @@ engine::Collider* HitCollider(BeastWorld& _w, const std::string& _tag, const glm
 }
 
 TEST(EnemyHit, WeaponHitsOnlyBeastsAndEnemyWeaponOnlyThePlayer) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.SpawnStill(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
     CharaBase* body = wolf->GetCharaBase();
     CharaStatus* st = body->GetCharaStatus();
@@ -35,7 +35,7 @@ TEST(EnemyHit, WeaponHitsOnlyBeastsAndEnemyWeaponOnlyThePlayer) {
     weapon->parent = w.player;
     engine::Collider* claw = HitCollider(w, "ENEMY_WEAPON", glm::vec3(0.0f, 0.5f, 10.0f), wolf->transform());
     claw->gameObject()->AddComponent<Weapon>()->parent = wolf->gameObject();
-    w.world.host.Step();
+    w.host.Step();
 
     body->OnTriggerEnter(claw);
     EXPECT_FLOAT_EQ(st->HP, hp) << "a beast's own claw does not hurt it";
@@ -44,7 +44,7 @@ TEST(EnemyHit, WeaponHitsOnlyBeastsAndEnemyWeaponOnlyThePlayer) {
 
     const float trd = w.status->TRD;
     claw->transform()->SetPosition(w.player->transform()->position());
-    w.world.host.Step();
+    w.host.Step();
     w.body->OnTriggerEnter(sword);
     EXPECT_FLOAT_EQ(w.status->TRD, trd) << "the player's own sword";
     w.hub->m_deathReason = GameCommonManager::DEATH_REASON::GASHI;
@@ -55,11 +55,11 @@ TEST(EnemyHit, WeaponHitsOnlyBeastsAndEnemyWeaponOnlyThePlayer) {
 }
 
 TEST(EnemyHit, NoBeastHurtsAPausedPlayer) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.SpawnStill(T::WOLF, glm::vec3(0.0f, 0.0f, 2.0f));
     engine::Collider* claw = HitCollider(w, "ENEMY_WEAPON", w.player->transform()->position(), wolf->transform());
     claw->gameObject()->AddComponent<Weapon>()->parent = wolf->gameObject();
-    w.world.host.Step();
+    w.host.Step();
     const float trd = w.status->TRD;
     w.hub->Pause();
     w.body->OnTriggerEnter(claw);
@@ -70,18 +70,18 @@ TEST(EnemyHit, NoBeastHurtsAPausedPlayer) {
 }
 
 TEST(EnemyHit, MissileDamageAndNeverAHeal) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* wolf = w.SpawnStill(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
     CharaBase* body = wolf->GetCharaBase();
     CharaStatus* st = body->GetCharaStatus();
     engine::Collider* shot = HitCollider(w, "WEAPON", glm::vec3(0.0f, 0.5f, 10.0f));
     auto* missile = shot->gameObject()->AddComponent<Missile>();
     missile->m_damage = 3;
-    w.world.host.Step();
+    w.host.Step();
     body->OnTriggerEnter(shot);
     EXPECT_FLOAT_EQ(st->HP, st->MaxHP - 3.0f);
 
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     missile->m_damage = -50;
     const float hp = st->HP;
     body->OnTriggerEnter(shot);
@@ -89,8 +89,9 @@ TEST(EnemyHit, MissileDamageAndNeverAHeal) {
 }
 
 TEST(EnemyHit, KnockBackThenDeathOnceWithScoreMeatAndRemoval) {
-    BeastWorld w;
-    Island* island = w.AddIsland(7, IslandInfo::IslandType::ANIMAL_ISLAND, glm::vec3(0.0f, 0.0f, 10.0f));
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
+    Island* island = w.ShapeIsland(7, IslandInfo::IslandType::ANIMAL_ISLAND);
+    ASSERT_TRUE(island);
     island->m_islandInfo->m_level = 3;
     island->m_islandInfo->m_nowEnemyNum = 1;
     EnemyAI* wolf = w.SpawnStill(T::WOLF, glm::vec3(0.0f, 0.0f, 10.0f));
@@ -107,7 +108,7 @@ TEST(EnemyHit, KnockBackThenDeathOnceWithScoreMeatAndRemoval) {
     EXPECT_TRUE(body->m_isMuteki);
     body->Damaged(w.player, 4, nullptr, false, std::nullopt, true);
     EXPECT_FLOAT_EQ(st->HP, hp - 4.0f) << "invincible: nothing at all";
-    w.world.host.StepSeconds(0.45f);
+    w.host.StepSeconds(0.45f);
     EXPECT_FALSE(body->m_isKnockBacking);
     EXPECT_GT(wolf->transform()->position().z, start.z + st->m_nockBackDir * 0.9f) << "away from the player";
 
@@ -117,31 +118,31 @@ TEST(EnemyHit, KnockBackThenDeathOnceWithScoreMeatAndRemoval) {
     EXPECT_TRUE(body->m_isDeath);
     EXPECT_FLOAT_EQ(w.hub->m_score, score + CharaBase::KillScore(3, wolf->BASE_LEVEL));
     // A dead body takes no further hit: no second death, score or meat.
-    w.world.host.StepSeconds(0.35f);
+    w.host.StepSeconds(0.35f);
     body->Damaged(w.player, 50, nullptr, false, std::nullopt, true);
     body->Die();
     EXPECT_FLOAT_EQ(w.hub->m_score, score + CharaBase::KillScore(3, wolf->BASE_LEVEL));
 
     engine::Ref<engine::GameObject> obj = wolf->gameObject();
     EnemyManager* registry = w.enemies;
-    ASSERT_TRUE(w.world.host.RunUntil([registry] { return registry->GetEnemyNum() == 0; }, 40));
+    ASSERT_TRUE(w.host.RunUntil([registry] { return registry->GetEnemyNum() == 0; }, 40));
     EXPECT_TRUE(obj) << "the body stays a moment after leaving the registry";
     EXPECT_EQ(w.MeatCount(), meats);
     EXPECT_EQ(island->m_islandInfo->m_nowEnemyNum, 0);
-    w.world.host.StepSeconds(0.6f);
+    w.host.StepSeconds(0.6f);
     EXPECT_FALSE(obj) << "the body goes shortly after";
     EXPECT_EQ(w.MeatCount(), meats) << "one meat drop";
 }
 
 TEST(EnemyHit, HyperArmourKeepsTheAttackGoing) {
-    BeastWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* elephant = w.SpawnStill(T::ELEPHANT, glm::vec3(0.0f, 0.0f, 10.0f));
     ASSERT_TRUE(elephant->m_isHiperArmor);
     elephant->AIact_diveAttack();
-    w.world.host.StepSeconds(0.2f);
-    ASSERT_TRUE(BeastWorld::Open(elephant));
+    w.host.StepSeconds(0.2f);
+    ASSERT_TRUE(MainSceneWorld::Open(elephant));
     elephant->GetCharaBase()->Damaged(w.player, 1, nullptr, false, std::nullopt, false);
-    EXPECT_TRUE(BeastWorld::Open(elephant));
+    EXPECT_TRUE(MainSceneWorld::Open(elephant));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "PlayerWorld.h"
 #include "game/core/ui/Popup.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class FoodStockPayTest : public ::testing::TestWithParam<StockCase> {};
 
 TEST_P(FoodStockPayTest, PaysOnlyWhatItHolds) {
     const StockCase& c = GetParam();
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.food->m_stockNumFloat = c.stock;
     EXPECT_EQ(w.food->SubStockPer(c.cost), c.paid);
     EXPECT_NEAR(w.food->m_stockNumFloat, c.after, 1e-6f);
@@ -36,18 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Stock, FoodStockPayTest,
                          [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(FoodStock, CapsAtTwoWithANotice) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.food->m_stockNumFloat = 1.95f;
     w.food->AddStock(0.2f);
     EXPECT_FLOAT_EQ(w.food->m_stockNumFloat, FoodManager::MAX_NUM_STOCK);
     EXPECT_EQ(w.food->text_stockNum->text, "2.0");
-    Popup* notice = w.world.slots->m_usingList()[3] ? w.world.slots->m_usingList()[3]->GetComponent<Popup>() : nullptr;
+    Popup* notice = w.slots->m_usingList()[3] ? w.slots->m_usingList()[3]->GetComponent<Popup>() : nullptr;
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->m_text->text, FoodManager::TEXT_STOCK_MAX);
 }
 
 TEST(FoodStock, RunStartShowsPointNineAndARingAtPointEight) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.food->ClearFoodStock();
     w.body->HealAll(false);
     EXPECT_NEAR(w.food->m_stockNumFloat, 0.8f, 1e-5f);
@@ -57,7 +57,7 @@ TEST(FoodStock, RunStartShowsPointNineAndARingAtPointEight) {
 }
 
 TEST(FoodStock, NearingAWholeMeterPopsOnceIn3Seconds) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause(); // no drain meanwhile
     w.food->m_stockNumFloat = 0.8f;
     w.food->AddStock(0.05f);
@@ -67,7 +67,7 @@ TEST(FoodStock, NearingAWholeMeterPopsOnceIn3Seconds) {
     w.food->AddStock(0.1f);
     w.food->SubStockPer(0.1f); // 0.95 again within 3 s: no second pop
     EXPECT_TRUE(w.food->effectFlg);
-    w.world.host.StepSeconds(3.1f);
+    w.host.StepSeconds(3.1f);
     EXPECT_FALSE(w.food->effectFlg) << "the pop may come again after 3 s";
 }
 

@@ -6,23 +6,23 @@
 #include <functional>
 #include <string>
 
-#include "PlayerWorld.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/records/Weapon.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using STATE = CharaBase::STATE_PLAYER;
 
 // A held sword model with a hit collider, so that attacks open and close it.
-Weapon* GiveSword(PlayerWorld& _w) {
-    engine::GameObject* sword = _w.world.host.scene().CreateGameObject("Sword");
+Weapon* GiveSword(MainSceneWorld& _w) {
+    engine::GameObject* sword = _w.host.scene().CreateGameObject("Sword");
     auto* collider = sword->AddComponent<engine::BoxCollider>(glm::vec3(0.2f, 1.0f, 0.2f));
     collider->SetIsTrigger(true);
     auto* weapon = sword->AddComponent<Weapon>();
     _w.body->EquipWeapon(sword);
     // Long enough for the idle state change of the first frames to settle.
-    _w.world.host.Step(3);
+    _w.host.Step(3);
     return weapon;
 }
 
@@ -40,17 +40,17 @@ class BusyFlagKillTest : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(BusyFlagKillTest, AKilledActionLeavesNoBusyFlag) {
     const KillCase& c = GetParam();
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     Weapon* sword = GiveSword(w);
     c.start(*w.body);
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     ASSERT_TRUE(AnyBusy(*w.body)) << "the action runs";
     c.kill(*w.body);
     EXPECT_FALSE(AnyBusy(*w.body));
     EXPECT_FALSE(sword->m_weaponCollider->enabled()) << "the weapon is closed again";
     // Nothing left refuses the next action once the state has timed out.
     CharaBase* body = w.body;
-    ASSERT_TRUE(w.world.host.RunUntil([body] { return body->IsRunOrIdle() && !body->m_isChangeAnimCol; }, 60));
+    ASSERT_TRUE(w.host.RunUntil([body] { return body->IsRunOrIdle() && !body->m_isChangeAnimCol; }, 60));
     w.body->AttackAnim(STATE::ATTACK_SWORD);
     EXPECT_TRUE(w.body->IsAttacking());
 }
@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(PlayerActions, SwordWindowOpensAtPoint2AndClosesAtPoint8) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     Weapon* sword = GiveSword(w);
     const float start = engine::Time::time;
     w.body->AttackAnim(STATE::ATTACK_SWORD);
     float opened = -1.0f, closed = -1.0f, idle = -1.0f;
     for (int i = 0; i < 40; ++i) {
-        w.world.host.Step();
+        w.host.Step();
         const float t = engine::Time::time - start;
         if (opened < 0.0f && w.body->IsAttackingMargin()) opened = t;
         if (opened >= 0.0f && closed < 0.0f && !sword->m_weaponCollider->enabled()) closed = t;
@@ -92,14 +92,14 @@ TEST(PlayerActions, SwordWindowOpensAtPoint2AndClosesAtPoint8) {
 }
 
 TEST(PlayerActions, RollingOutOfTheHitWindowOnly) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     GiveSword(w);
     w.body->AttackAnim(STATE::ATTACK_SWORD);
-    w.world.host.HoldKey(engine::KeyCode::RightArrow);
-    w.world.host.Step();
+    w.host.HoldKey(engine::KeyCode::RightArrow);
+    w.host.Step();
     EXPECT_TRUE(w.body->IsAttacking()) << "steering before the window does not roll";
     EXPECT_FALSE(w.body->m_isRolling);
-    w.world.host.StepSeconds(0.25f);
+    w.host.StepSeconds(0.25f);
     EXPECT_TRUE(w.body->m_isRolling) << "steering inside the window rolls";
     EXPECT_FALSE(w.body->IsAttacking()) << "the roll cancels the attack";
     EXPECT_NEAR(w.player->transform()->forward().x, 1.0f, 1e-3f) << "rolled toward the stick";
@@ -116,12 +116,12 @@ class LongJumpCostTest : public ::testing::TestWithParam<JumpCase> {};
 
 TEST_P(LongJumpCostTest, APressAfterTheLandingCostsHungerJumpOrNot) {
     const JumpCase& c = GetParam();
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause(); // no drain in between
     w.SetMeters(0.5f, 0.0f, 0.0f);
     w.body->LongJump();
     EXPECT_NEAR(w.status->GetSTAPer(), 0.49f, 1e-5f) << "a jump costs 1 % of the meter";
-    w.world.host.StepSeconds(c.wait);
+    w.host.StepSeconds(c.wait);
     const float before = w.status->GetSTAPer();
     const bool wasJumping = w.body->m_isJumping;
     w.body->LongJump();
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, LongJumpCostTest,
                          [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(PlayerActions, TheFoodStockPaysTheJumpFirst) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause();
     w.SetMeters(0.5f, 0.5f, 0.0f);
     w.body->LongJump();
@@ -162,9 +162,9 @@ class AutoAttackReachTest : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(AutoAttackReachTest, NearestLivingEnemyWithinReach) {
     const ReachCase& c = GetParam();
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* enemy = w.AddEnemy(glm::vec3(0.0f, 0.0f, std::sqrt(c.sqrDistance)));
-    w.world.host.Step();
+    w.host.Step();
     enemy->m_isPitfalls = c.pitfall;
     enemy->m_myCharaBase->m_isDeath = c.dead;
     if (c.otherIsland) enemy->m_myCharaBase->GetCharaStatus()->IslandID = 7;
@@ -187,29 +187,29 @@ TEST(PlayerActions, AttackRangeWidensTheReach) {
 }
 
 TEST(PlayerActions, TheNearerOfTwoEnemiesIsTheTargetAndTheEarlierWinsATie) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     EnemyAI* far = w.AddEnemy(glm::vec3(4.0f, 0.0f, 0.0f));
     EnemyAI* nearA = w.AddEnemy(glm::vec3(0.0f, 0.0f, 3.0f));
     w.AddEnemy(glm::vec3(-3.0f, 0.0f, 0.0f));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(w.controller->FindAutoAttackTarget(), nearA);
     EXPECT_NE(w.controller->FindAutoAttackTarget(), far);
 }
 
 TEST(PlayerActions, TurnsTowardAnEnemyWithinSixUnitsOnly) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause();
     w.player->transform()->SetEulerAngles(glm::vec3(0.0f));
     EnemyAI* far = w.AddEnemy(glm::vec3(6.1f, 0.0f, 0.0f));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_FLOAT_EQ(w.body->TurnForNearEnemy(0.1f), 0.0f);
-    w.world.host.Step(3);
+    w.host.Step(3);
     EXPECT_NEAR(w.player->transform()->forward().z, 1.0f, 1e-4f) << "still facing +z";
 
     far->transform()->SetPosition(glm::vec3(5.9f, 0.0f, 0.0f));
     // +x lies 90 degrees from the left axis: yaw 90 faces it; a quarter turn takes 0.05 s.
     EXPECT_NEAR(w.body->TurnForNearEnemy(0.1f), 180.0f, 1e-3f);
-    w.world.host.StepSeconds(0.1f);
+    w.host.StepSeconds(0.1f);
     EXPECT_NEAR(w.player->transform()->forward().x, 1.0f, 1e-3f) << "facing the enemy";
 }
 
@@ -222,13 +222,13 @@ class GroundSnapTest : public ::testing::TestWithParam<SnapCase> {};
 
 TEST_P(GroundSnapTest, LandsOnTheGroundInTheSameTimeWithoutOvershoot) {
     const SnapCase& c = GetParam();
-    PlayerWorld w(c.frame);
+    MainSceneWorld w(MainSceneWorld::Start::InGame, c.frame);
     w.controller->Pause();
     w.player->transform()->SetPosition(glm::vec3(0.0f, 3.0f, 0.0f));
     const float start = engine::Time::time;
     float landed = -1.0f;
     for (int i = 0; i < 400 && engine::Time::time - start < 2.0f; ++i) {
-        w.world.host.Step();
+        w.host.Step();
         const float y = w.player->transform()->position().y;
         EXPECT_GE(y, -1e-4f) << "never below the ground";
         if (landed < 0.0f && y < CharaBase::SETTI_BAND) landed = engine::Time::time - start;
@@ -244,42 +244,42 @@ INSTANTIATE_TEST_SUITE_P(Frames, GroundSnapTest,
                          [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(PlayerActions, ASingleLongFrameLandsExactlyInsteadOfBouncing) {
-    PlayerWorld w(1.7f);
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 1.7f);
     w.controller->Pause();
     w.player->transform()->SetPosition(glm::vec3(0.0f, 3.0f, 0.0f));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_FLOAT_EQ(w.player->transform()->position().y, 0.0f);
-    w.world.host.Step(3);
+    w.host.Step(3);
     EXPECT_FLOAT_EQ(w.player->transform()->position().y, 0.0f);
 }
 
 TEST(PlayerActions, WithNoGroundBelowTheBodyKeepsItsHeight) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause();
     // Beyond the ground's edge: sinking to the floor would put the land above the ground ray's reach.
     w.player->transform()->SetPosition(glm::vec3(500.0f, 3.0f, 0.0f));
-    w.world.host.StepSeconds(1.0f);
+    w.host.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(w.player->transform()->position().y, 3.0f);
     w.player->transform()->SetPosition(glm::vec3(99.0f, 3.0f, 0.0f));
-    w.world.host.StepSeconds(1.0f);
+    w.host.StepSeconds(1.0f);
     EXPECT_LT(w.player->transform()->position().y, CharaBase::SETTI_BAND) << "back over the ground it lands";
 }
 
 TEST(PlayerActions, TheSeaTiresTheSecondFrameInAndEveryTwoSecondsAfter) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.controller->Pause();
     w.body->SetSetti(false);
     w.SetMeters(1.0f, 0.0f, 0.0f);
     w.player->transform()->SetPosition(glm::vec3(0.0f, w.body->POS_Y_SEA_DAMAGE - 1.0f, 0.0f));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_FLOAT_EQ(w.status->TRD, 0.0f);
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_FLOAT_EQ(w.status->TRD, 15.0f);
     EXPECT_EQ(w.hub->m_deathReason, GameCommonManager::DEATH_REASON::WATER);
     EXPECT_TRUE(w.body->m_isMuteki);
-    w.world.host.StepSeconds(1.9f);
+    w.host.StepSeconds(1.9f);
     EXPECT_FLOAT_EQ(w.status->TRD, 15.0f);
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(w.status->TRD, 30.0f);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "PlayerWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 
@@ -23,18 +23,18 @@ class PlayerDrainTest : public ::testing::TestWithParam<DrainCase> {};
 
 TEST_P(PlayerDrainTest, OneSecondOfHungerAndTiredness) {
     const DrainCase& c = GetParam();
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.hub->m_passDay = c.day;
     w.hub->m_isNight = c.night;
     w.SetMeters(0.9f, 0.0f, c.trd);
-    const float rate = w.gauges->STA_SUB_RATE;
+    const float rate = w.gages->STA_SUB_RATE;
     for (int i = 0; i < 20; ++i)
-        w.world.host.Step();
+        w.host.Step();
     // Tiredness moves each frame, and the drain follows it; a tolerance of a few percent covers that.
     EXPECT_NEAR(0.9f - w.status->GetSTAPer(), c.drained * rate, 0.03f * c.drained * rate);
     EXPECT_NEAR(w.status->TRD, c.trdAfter, 1e-3f);
-    EXPECT_NEAR(w.gauges->GetTiredGage()->GetGageRate(), c.trdAfter / 100.0f, 1e-5f);
-    EXPECT_NEAR(w.gauges->GetSTAGage()->GetGageRate(), w.status->GetSTAPer(), 1e-5f);
+    EXPECT_NEAR(w.gages->GetTiredGage()->GetGageRate(), c.trdAfter / 100.0f, 1e-5f);
+    EXPECT_NEAR(w.gages->GetSTAGage()->GetGageRate(), w.status->GetSTAPer(), 1e-5f);
 }
 
 // Rate per second: (TRD / 100 x 8 + 1.5) x STA_SUB_RATE x (day x 0.1 + 1); by day TRD falls by
@@ -56,15 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(PlayerSurvival, FullTirednessStarvesSixPointThreeTimesAsFast) {
-    PlayerWorld w;
-    w.status->SetMeterRate(CharaStatus::METER::TRD, 0.0f);
-    const float rested = w.gauges->GetSubSTARate();
-    w.status->SetMeterRate(CharaStatus::METER::TRD, 1.0f);
-    EXPECT_NEAR(w.gauges->GetSubSTARate() / rested, 9.5f / 1.5f, 1e-4f);
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
+    w.SetTiredness(0.0f);
+    const float rested = w.gages->GetSubSTARate();
+    w.SetTiredness(w.status->MAX_TRD);
+    EXPECT_NEAR(w.gages->GetSubSTARate() / rested, 9.5f / 1.5f, 1e-4f);
 }
 
 TEST(PlayerSurvival, TheStockPaysFirstAndTheMeterTakesTheWholeCostWhenItCannot) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.SetMeters(0.5f, 0.5f, 0.0f);
     w.controller->SubSTA(-0.01f);
     EXPECT_NEAR(w.food->m_stockNumFloat, 0.49f, 1e-6f);
@@ -77,12 +77,12 @@ TEST(PlayerSurvival, TheStockPaysFirstAndTheMeterTakesTheWholeCostWhenItCannot) 
 }
 
 TEST(PlayerSurvival, TheAlarmFlagFollowsTheMeterAlsoWhenTheStockPays) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.SetMeters(0.7f, 0.0f, 0.0f);
     w.controller->SubSTA(-0.001f);
     EXPECT_TRUE(w.controller->m_isStaUnder80per);
     // Eating refills the meter and overflows into the stock, which then pays the drain.
-    w.gauges->STAHeal(60.0f, false);
+    w.gages->STAHeal(60.0f, false);
     EXPECT_GT(w.food->m_stockNumFloat, 0.0f);
     w.controller->SubSTA(-0.001f);
     EXPECT_FLOAT_EQ(w.status->STA, w.status->MaxSTA);
@@ -90,25 +90,25 @@ TEST(PlayerSurvival, TheAlarmFlagFollowsTheMeterAlsoWhenTheStockPays) {
 }
 
 TEST(PlayerSurvival, HungerAlarmPlaysItsMusicAndPulsesUntilTheMeterIsRefilled) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.hub->PlayBGMbyDay(AudioManager::ID_BGM::NUM);
     w.SetMeters(0.75f, 0.0f, 0.0f);
-    w.world.host.Step();
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM4));
-    EXPECT_TRUE(w.gauges->GetTiredGage()->m_isFlashing);
+    w.host.Step();
+    EXPECT_EQ(w.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM4));
+    EXPECT_TRUE(w.gages->GetTiredGage()->m_isFlashing);
     EXPECT_EQ(w.hub->m_flavorText->text, PlayerController::TEXT_HUNGRY);
 
-    w.gauges->STAHeal(30.0f, false);
-    w.world.host.Step();
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(w.hub->ChooseBGMbyDay()));
-    EXPECT_FALSE(w.gauges->GetTiredGage()->m_isFlashing);
+    w.gages->STAHeal(30.0f, false);
+    w.host.Step();
+    EXPECT_EQ(w.audio->GetPlayBGMID(), static_cast<int>(w.hub->ChooseBGMbyDay()));
+    EXPECT_FALSE(w.gages->GetTiredGage()->m_isFlashing);
 }
 
 TEST(PlayerSurvival, AnEmptyMeterStarvesThePlayer) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.hub->m_deathReason = GameCommonManager::DEATH_REASON::WATER;
     w.SetMeters(0.0005f, 0.0f, 0.0f);
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_TRUE(w.body->m_isDeath);
     EXPECT_EQ(w.body->nowAnimState, CharaBase::STATE_PLAYER::DIE);
     EXPECT_EQ(w.hub->m_deathReason, GameCommonManager::DEATH_REASON::GASHI) << "hunger is written last";
@@ -116,19 +116,19 @@ TEST(PlayerSurvival, AnEmptyMeterStarvesThePlayer) {
 }
 
 TEST(PlayerSurvival, AStockThatPaysKeepsAnAlmostEmptyMeterAlive) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.SetMeters(0.0005f, 0.5f, 0.0f);
-    w.world.host.Step(10);
+    w.host.Step(10);
     EXPECT_FALSE(w.body->m_isDeath);
     EXPECT_FLOAT_EQ(w.status->STA, 0.05f);
 }
 
 TEST(PlayerSurvival, TheDrainFigureRefreshesEveryHalfSecondWithItsColour) {
-    PlayerWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::InGame, 0.05f);
     w.SetMeters(1.0f, 0.0f, 100.0f);
-    w.world.host.StepSeconds(0.6f);
+    w.host.StepSeconds(0.6f);
     engine::ui::Text* text = w.controller->m_followGage->m_subRateText.Get();
-    const float r = w.gauges->GetSubSTARate() * 20.0f;
+    const float r = w.gages->GetSubSTARate() * 20.0f;
     ASSERT_GT(r, 1.4f) << "full tiredness shows red";
     EXPECT_EQ(w.controller->colorIdx, 2);
     EXPECT_EQ(text->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));

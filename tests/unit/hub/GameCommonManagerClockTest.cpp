@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "GameCommonManagerFixture.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ui/FlgManager.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using NOW_SCENE = GameCommonManager::NOW_SCENE;
@@ -22,10 +22,10 @@ class HubTickTest : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(HubTickTest, FramesGiveTicks) {
     const TickCase& c = GetParam();
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(0);
     for (float dt : c.frames)
-        w.world.host.Frame(dt);
+        w.host.Frame(dt);
     EXPECT_FLOAT_EQ(w.hub->m_score, c.score);
     EXPECT_EQ(w.hub->m_passTime, c.clock);
 }
@@ -40,39 +40,39 @@ INSTANTIATE_TEST_SUITE_P(Frames, HubTickTest,
                          [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(HubTick, NoTickWhilePausedOrWithoutARun) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(0);
     w.hub->Pause();
-    w.world.host.Frame(1.5f);
+    w.host.Frame(1.5f);
     EXPECT_FLOAT_EQ(w.hub->m_score, 0.0f);
     w.hub->Resume();
     w.hub->m_isGameOver = true;
-    w.world.host.Frame(1.5f);
+    w.host.Frame(1.5f);
     EXPECT_FLOAT_EQ(w.hub->m_score, 0.0f);
     EXPECT_EQ(w.hub->m_passTime, 0u);
 }
 
 TEST(HubTick, ClockStopsAt101WhileTheScoreGoesOn) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(100);
     w.hub->m_isNight = true;
     for (int i = 0; i < 3; ++i)
-        w.world.host.Frame(1.0f);
+        w.host.Frame(1.0f);
     EXPECT_EQ(w.hub->m_passTime, 101u);
     EXPECT_FLOAT_EQ(w.hub->m_score, 30.0f);
     EXPECT_FLOAT_EQ(w.gauge->circleImage->fillAmount(), 1.0f) << "the ring stays full";
 }
 
 TEST(HubTick, DeathInATickFrameStillScoresThatTick) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(10);
     w.hub->m_oneTimeCnt = 0.95f;
     w.body->m_isDeath = true;
-    w.world.host.Frame(0.1f);
+    w.host.Frame(0.1f);
     EXPECT_TRUE(w.hub->IsGameOver());
     EXPECT_FLOAT_EQ(w.hub->m_score, 10.0f);
     EXPECT_EQ(w.hub->m_passTime, 11u);
-    w.world.host.Frame(1.0f);
+    w.host.Frame(1.0f);
     EXPECT_FLOAT_EQ(w.hub->m_score, 10.0f) << "no ticks after the death";
 }
 
@@ -90,10 +90,10 @@ class HubClockEventTest : public ::testing::TestWithParam<ClockEventCase> {};
 
 TEST_P(HubClockEventTest, EventOfTheSecond) {
     const ClockEventCase& c = GetParam();
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(c.before, c.scene);
     w.sky->m_nowLightIdx = -1;
-    w.world.host.Frame(1.0f);
+    w.host.Frame(1.0f);
     ASSERT_EQ(w.hub->m_passTime, std::min(c.before + 1, 101u));
     EXPECT_EQ(w.sky->m_nowLightIdx, c.light);
     EXPECT_EQ(w.hub->m_isNight, c.night);
@@ -133,24 +133,24 @@ class HubNoticeTimeTest : public ::testing::TestWithParam<NoticeTimeCase> {};
 
 TEST_P(HubNoticeTimeTest, ShowsInItsSlotForItsTime) {
     const NoticeTimeCase& c = GetParam();
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(c.clock < 0 ? 10u : static_cast<uint32_t>(c.clock));
     if (c.clock < 0)
         w.hub->StartTutorial();
     else
         w.TickOnce();
     if (c.delay > 0.0f) {
-        w.world.host.StepSeconds(c.delay - 0.2f);
+        w.host.StepSeconds(c.delay - 0.2f);
         EXPECT_FALSE(w.NoticeAt(c.slot)) << "not before " << c.delay << " s";
-        w.world.host.StepSeconds(0.3f);
+        w.host.StepSeconds(0.3f);
     }
     Popup* notice = w.NoticeAt(c.slot);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->gameObject()->name, c.window);
     EXPECT_EQ(notice->m_posID(), c.slot);
-    w.world.host.StepSeconds(c.holds - 0.4f);
+    w.host.StepSeconds(c.holds - 0.4f);
     EXPECT_TRUE(w.NoticeAt(c.slot));
-    w.world.host.StepSeconds(0.6f);
+    w.host.StepSeconds(0.6f);
     EXPECT_FALSE(w.NoticeAt(c.slot)) << "the slot is free after " << c.holds << " s";
 }
 
@@ -162,41 +162,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(HubClock, GoHomeTutorialPausesOnceAfterAMoment) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(72);
     w.TickOnce();
-    w.world.host.StepSeconds(1.2f);
+    w.host.StepSeconds(1.2f);
     EXPECT_FALSE(w.hub->IsGamePause());
     EXPECT_FALSE(w.CanvasChild("Tutorial_go_home"));
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     EXPECT_TRUE(w.hub->IsGamePause());
     engine::GameObject* tut = w.CanvasChild("Tutorial_go_home");
     ASSERT_TRUE(tut);
     EXPECT_NEAR(tut->transform()->localPosition().y, 30.0f, 1e-4f);
     EXPECT_TRUE(w.hub->m_blockBGs[1]->activeSelf()) << "the tutorial dims with BLOCK_BG_2000";
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     tut->GetComponent<Popup>()->m_button_cancel->Press();
     EXPECT_FALSE(w.hub->IsGamePause());
 
     // The flag is used up: the next evening of this launch shows nothing.
     w.StartRunAt(72);
     w.TickOnce();
-    w.world.host.StepSeconds(2.0f);
+    w.host.StepSeconds(2.0f);
     EXPECT_FALSE(w.hub->IsGamePause());
 }
 
 TEST(HubClock, GoHomeFlagIsSpentInTheBossFight) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(72, NOW_SCENE::BOSS);
     w.TickOnce();
-    w.world.host.StepSeconds(2.0f);
+    w.host.StepSeconds(2.0f);
     EXPECT_FALSE(w.hub->IsGamePause());
     EXPECT_FALSE(w.CanvasChild("Tutorial_go_home"));
     EXPECT_FALSE(FlgManager::InputFlg("Prefab/UI/Tutorial_go_home")) << "consumed at 73 in BOSS";
 
     w.StartRunAt(72, NOW_SCENE::GAME);
     w.TickOnce();
-    w.world.host.StepSeconds(2.0f);
+    w.host.StepSeconds(2.0f);
     EXPECT_FALSE(w.CanvasChild("Tutorial_go_home")) << "not shown later in the same launch";
 }
 
@@ -206,7 +206,7 @@ TEST(HubState, PassDayF) {
         uint32_t clock;
         float expected;
     };
-    HubWorld w;
+    MainSceneWorld w;
     for (const Row& r : {Row{1, 0, 1.0f}, Row{1, 101, 2.0f}, Row{3, 50, 3.5f}, Row{3, 100, 4.0f},
                          Row{3, 101, 4.0f}, Row{2, 99, 2.99f}}) {
         w.hub->m_passDay = r.day;
@@ -221,7 +221,7 @@ TEST(HubState, AddScoreShowsHalvesToEven) {
         float total;
         const char* shown;
     };
-    HubWorld w;
+    MainSceneWorld w;
     w.hub->m_score = 0.0f;
     // Each row adds to the running score.
     for (const Row& r :

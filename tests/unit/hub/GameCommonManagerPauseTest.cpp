@@ -1,8 +1,6 @@
 // Pause and resume, the back-key matrix, and the records a run leaves behind.
 #include <gtest/gtest.h>
 
-#include "GameCommonManagerFixture.h"
-#include "unit/core/SwordTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/services/Quit.h"
 #include "engine/storage/AtomicFile.h"
@@ -10,14 +8,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/save/SaveLoad.h"
+#include "unit/core/SwordTestUtil.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using NOW_SCENE = GameCommonManager::NOW_SCENE;
 
 TEST(HubPause, PausesEnemiesPlayerAndTheTweensThatExist) {
-    HubWorld w;
-    auto* enemy = w.world.host.scene().CreateGameObject("Enemy")->AddComponent<EnemyAI>();
-    w.enemies->m_enemyList.push_back(enemy);
+    MainSceneWorld w;
+    EnemyAI* enemy = w.AddEnemy(glm::vec3(0.0f, 0.0f, 10.0f));
     float before = 0.0f, after = 0.0f;
     engine::Tweens::To([&] { return before; }, [&](float _v) { before = _v; }, 1.0f, 1.0f);
     int routineSteps = 0;
@@ -28,7 +27,7 @@ TEST(HubPause, PausesEnemiesPlayerAndTheTweensThatExist) {
         }
     };
     w.hub->StartCoroutine(counter());
-    w.world.host.Frame(0.1f);
+    w.host.Frame(0.1f);
     const float frozen = before;
 
     w.hub->Pause();
@@ -38,7 +37,7 @@ TEST(HubPause, PausesEnemiesPlayerAndTheTweensThatExist) {
     EXPECT_TRUE(w.controller->m_isPause);
     engine::Tweens::To([&] { return after; }, [&](float _v) { after = _v; }, 1.0f, 0.5f);
     const int stepsAtPause = routineSteps;
-    w.world.host.StepSeconds(1.0f);
+    w.host.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(before, frozen) << "a tween that existed is paused";
     EXPECT_FLOAT_EQ(after, 1.0f) << "a tween made while paused runs";
     EXPECT_GT(routineSteps, stepsAtPause) << "routines run on";
@@ -49,7 +48,7 @@ TEST(HubPause, PausesEnemiesPlayerAndTheTweensThatExist) {
     EXPECT_FALSE(enemy->m_isPause);
     EXPECT_FALSE(w.body->m_isPause);
     EXPECT_FALSE(w.controller->m_isPause);
-    w.world.host.StepSeconds(1.0f);
+    w.host.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(before, 1.0f);
 }
 
@@ -67,13 +66,14 @@ class HubBackKeyTest : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(HubBackKeyTest, Matrix) {
     const BackKeyCase& c = GetParam();
-    HubWorld w;
+    MainSceneWorld w(c.scene == NOW_SCENE::TITLE ? MainSceneWorld::Start::Title
+                                                 : MainSceneWorld::Start::InGame);
     w.hub->m_nowScene = c.scene;
     if (c.scene != NOW_SCENE::TITLE) w.StartRunAt(10, c.scene);
     if (c.menuOpen) w.opening->m_openLayerIDStack = {1, 2};
     if (c.pausedBefore) w.hub->Pause();
-    w.world.host.PressKey(engine::KeyCode::Escape);
-    w.world.host.Step();
+    w.host.PressKey(engine::KeyCode::Escape);
+    w.host.Step();
     EXPECT_TRUE(w.hub->IsGamePause()) << "the back key always pauses";
     engine::GameObject* popup = w.CanvasChild("GeneralPopup");
     if (!c.question) {
@@ -86,11 +86,11 @@ TEST_P(HubBackKeyTest, Matrix) {
         EXPECT_EQ(w.opening->m_openLayerIDStack.size(), c.menuClosed ? 1u : 2u);
     }
     if (popup) {
-        w.world.host.StepSeconds(0.5f);
+        w.host.StepSeconds(0.5f);
         popup->GetComponent<Popup>()->m_button_cancel->Press();
         EXPECT_EQ(w.hub->IsGamePause(), !c.cancelResumes);
     }
-    w.world.host.Step(2);
+    w.host.Step(2);
     if (!popup) {
         EXPECT_TRUE(w.hub->IsGamePause()) << "nothing resumes";
     }
@@ -112,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(HubBackKey, QuitQuestionOkResumesAndQuits) {
-    HubWorld w;
+    MainSceneWorld w(MainSceneWorld::Start::Title);
     auto quit = std::make_shared<engine::FakeQuit>();
     auto& services = engine::Services::Get();
     const std::shared_ptr<engine::IQuit> before = services.quit;
     services.quit = quit;
     w.hub->m_nowScene = NOW_SCENE::TITLE;
-    w.world.host.PressKey(engine::KeyCode::Escape);
-    w.world.host.Step();
+    w.host.PressKey(engine::KeyCode::Escape);
+    w.host.Step();
     engine::GameObject* popup = w.CanvasChild("GeneralPopup");
     ASSERT_TRUE(popup);
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     popup->GetComponent<Popup>()->m_button_ok->Press();
     EXPECT_EQ(quit->Calls(), 1);
     EXPECT_FALSE(w.hub->IsGamePause());
@@ -130,39 +130,39 @@ TEST(HubBackKey, QuitQuestionOkResumesAndQuits) {
 }
 
 TEST(HubRecords, GameOverByClearSavesTheScoreRecordToo) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(50);
     w.hub->m_passDay = 11;
     w.hub->m_score = 1234.9f;
-    const int playing = w.world.audio->GetPlayBGMID();
+    const int playing = w.audio->GetPlayBGMID();
     w.hub->GameOverByClear();
     EXPECT_TRUE(w.hub->IsGameOver());
     EXPECT_EQ(SaveLoad::Load<int>(SaveLoad::SAVE_KEY::HIGH_SCORE), 1234);
     EXPECT_FLOAT_EQ(SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS), 11.5f);
     EXPECT_FALSE(SaveLoad::HasKey(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID)) << "no sword saved, no best sword";
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), playing) << "the music stays";
+    EXPECT_EQ(w.audio->GetPlayBGMID(), playing) << "the music stays";
 }
 
 TEST(HubRecords, DeathSavesTheBestSwordAndDaysButNotTheScore) {
-    HubWorld w;
+    MainSceneWorld w;
     const int id = SaveLoad::SaveWeaponInfo(MakeHolySword(9, "剣", {40, 10, 10, 10, 0}), 1, "");
     w.StartRunAt(50);
     w.hub->m_passDay = 2;
     w.hub->m_score = 500.0f;
     w.hub->UpdateBestWeaponID(id);
     w.body->m_isDeath = true;
-    w.world.host.Frame(0.1f);
+    w.host.Frame(0.1f);
     EXPECT_EQ(SaveLoad::Load<int>(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID), id);
     EXPECT_FLOAT_EQ(SaveLoad::Load<float>(SaveLoad::SAVE_KEY::DAYS), 2.5f);
     EXPECT_FALSE(SaveLoad::HasKey(SaveLoad::SAVE_KEY::HIGH_SCORE));
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM6));
+    EXPECT_EQ(w.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM6));
 }
 
 // A death saves the best sword, the lists and the days: one write, and a failed one changes none.
 TEST(HubRecords, RunEndRecordsLandInOneWriteOrNotAtAll) {
     for (const bool fail : {false, true}) {
         SCOPED_TRACE(fail ? "failing write" : "write");
-        HubWorld w;
+        MainSceneWorld w;
         const int id = SaveLoad::SaveWeaponInfo(MakeHolySword(9, "剣", {40, 10, 10, 10, 0}), 1, "");
         int writes = 0;
         engine::AtomicFile::SetFaultHook([&](engine::AtomicFile::Step _step) {
@@ -175,7 +175,7 @@ TEST(HubRecords, RunEndRecordsLandInOneWriteOrNotAtAll) {
         w.hub->UpdateBestWeaponID(id);
         SaveLoad::m_saveInfo_killEnemyList.Set(3, 1);
         w.body->m_isDeath = true;
-        w.world.host.Frame(0.1f);
+        w.host.Frame(0.1f);
         engine::AtomicFile::SetFaultHook(nullptr);
         EXPECT_EQ(writes, 1);
         w.save.Reopen();
@@ -189,7 +189,7 @@ TEST(HubRecords, RunEndRecordsLandInOneWriteOrNotAtAll) {
 TEST(HubRecords, ClearedRunRecordsLandInOneWriteOrNotAtAll) {
     for (const bool fail : {false, true}) {
         SCOPED_TRACE(fail ? "failing write" : "write");
-        HubWorld w;
+        MainSceneWorld w;
         const int id = SaveLoad::SaveWeaponInfo(MakeHolySword(9, "剣", {40, 10, 10, 10, 0}), 1, "");
         int writes = 0;
         engine::AtomicFile::SetFaultHook([&](engine::AtomicFile::Step _step) {
@@ -212,10 +212,10 @@ TEST(HubRecords, ClearedRunRecordsLandInOneWriteOrNotAtAll) {
 }
 
 TEST(HubRecords, RunWithoutSwordIsNoNewBestSword) {
-    HubWorld w;
+    MainSceneWorld w;
     w.StartRunAt(10);
     w.body->m_isDeath = true;
-    w.world.host.Frame(0.1f);
+    w.host.Frame(0.1f);
     EXPECT_TRUE(w.hub->IsGameOver());
     EXPECT_FALSE(SaveLoad::HasKey(SaveLoad::SAVE_KEY::MY_BEST_WEAPON_ID));
 }

@@ -4,8 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/save/SaveLoad.h"
-#include "game/core/records/Weapon.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -14,7 +13,7 @@ using W = Item::TYPE_WEAPON;
 class CraftFlow : public ::testing::Test {
 protected:
     int HeldModels() const { return static_cast<int>(w.body->m_weaponPos->ChildObjects().size()); }
-    ItemWorld w;
+    MainSceneWorld w;
 };
 
 TEST_F(CraftFlow, StoneAndBranchBecomeASpearUnderTheStonesId) {
@@ -28,7 +27,7 @@ TEST_F(CraftFlow, StoneAndBranchBecomeASpearUnderTheStonesId) {
     EXPECT_EQ(w.craft->GetPreMargeItemInfo()->m_weaponType, W::SPEAR_001);
 
     w.craft->MeargeItem(false);
-    w.world.host.Step();
+    ASSERT_TRUE(w.CloseCraftCard());
     ASSERT_EQ(w.items->GetHaveItemList().size(), 1u);
     const Item& spear = w.items->GetHaveItemList().front();
     EXPECT_EQ(spear.m_itemUniqID, stone);
@@ -51,7 +50,7 @@ TEST_F(CraftFlow, AMaterialWithoutPotentialsLeavesTheMainItemsPotentials) {
     w.craft->PutItem(w.Have(spear));
     w.craft->PutItem(w.Have(straw));
     w.craft->MeargeItem(true);
-    w.world.host.Step();
+    ASSERT_TRUE(w.CloseCraftCard());
     ASSERT_EQ(w.items->GetHaveItemList().size(), 1u);
     const Item& result = w.items->GetHaveItemList().front();
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
@@ -129,14 +128,14 @@ TEST_F(CraftFlow, AHolyResultIsSavedAtOnceAndBecomesTheBestSword) {
 TEST_F(CraftFlow, ReEquippingAfterACraftNeverLeavesTwoModels) {
     const uint32_t sword = w.Carry(T::WEAPON, 1, {1, 0, 0, 5, 0}, W::SWORD_001);
     w.items->EquipWeapon(*w.Have(sword));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(HeldModels(), 1);
     // A spear made from other items takes the hand; the sword's model goes.
     // Ids first: a record's address moves when the carried list grows.
     const uint32_t stone = w.Carry(T::STONE, 1);
     const uint32_t branch = w.Carry(T::BLANCH, 1);
     w.craft->MergeTwoItems(w.Have(stone), w.Have(branch));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(HeldModels(), 1);
     ASSERT_TRUE(w.items->GetPlayerEquipItem());
     EXPECT_EQ(w.items->GetPlayerEquipItem()->m_weaponType, W::SPEAR_001);

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "content/ui/ItemScreens.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "game/core/records/Weapon.h"
 #include "game/core/ui/ItemUIInfo.h"
 #include "game/items/CraftLayer.h"
 #include "game/items/ItemLayer.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -129,26 +127,15 @@ TEST(ColorBonus, RaiseTextHasALinePerNonZeroPotential) {
     EXPECT_EQ(CraftManager::RaiseText(item, Dic({{"power", 0}})), "\n\n\n");
 }
 
-// The item service with the result card's templates cached, as the main scene preloads them.
+// The result card of the real craft screen (its templates come with the main scene's preloads).
 class ResultCard : public ::testing::Test {
 protected:
-    ResultCard() {
-        ResourceManager* res = w.world.resources;
-        for (const char* path :
-             {ItemLayer::RESULT_TEMPLATE, CraftManager::ORE_TEMPLATE, CraftManager::TUTORIAL_FIRE_PLACE})
-            res->m_objResources[path] = engine::Templates::Find(path);
-        for (size_t i = 1; i < Weapon::COLOR_TEXTURE.size(); ++i)
-            res->Load<engine::Texture>(Weapon::COLOR_TEXTURE[i]);
-    }
-    engine::GameObject* Card() const { return w.world.host.Find("Canvas/ItemInfo_complete"); }
-    ItemUIInfo* CardInfo() const { return Card() ? Card()->GetComponent<ItemUIInfo>() : nullptr; }
-    bool CloseShown() const {
-        ItemUIInfo* card = CardInfo();
-        return card && card->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->gameObject()->activeSelf();
-    }
+    engine::GameObject* Card() const { return w.host.Find("Canvas/ItemInfo_complete"); }
+    ItemUIInfo* CardInfo() const { return w.CraftCard(); }
+    bool CloseShown() const { return w.CraftCardWaits(); }
     int Ores() const {
         int n = 0;
-        for (engine::Transform* child : w.world.canvas->transform()->children())
+        for (engine::Transform* child : w.canvas->transform()->children())
             if (child->gameObject()->name == "OreImage") ++n;
         return n;
     }
@@ -158,7 +145,7 @@ protected:
         return id;
     }
 
-    ItemWorld w;
+    MainSceneWorld w;
 };
 
 TEST_F(ResultCard, AHugeColourCountFliesOneOrePerGainAndRaisesTheResultOnce) {
@@ -173,7 +160,7 @@ TEST_F(ResultCard, AHugeColourCountFliesOneOrePerGainAndRaisesTheResultOnce) {
     int mostOres = 0;
     float shownAfter = -1.0f;
     for (int frame = 1; frame <= 60 && shownAfter < 0.0f; ++frame) {
-        w.world.host.Step();
+        w.host.Step();
         mostOres = std::max(mostOres, Ores());
         if (CloseShown()) shownAfter = 0.1f * static_cast<float>(frame);
     }
@@ -187,7 +174,7 @@ TEST_F(ResultCard, AHugeColourCountFliesOneOrePerGainAndRaisesTheResultOnce) {
               CraftManager::RateText(bonus.rate));
 
     card->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->Press();
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     EXPECT_FALSE(Card()) << "the card is gone";
     EXPECT_FALSE(w.craft->IsCrafting());
     ASSERT_EQ(w.items->GetHaveItemList().size(), 1u);
@@ -204,12 +191,12 @@ TEST_F(ResultCard, ACardWithoutGainsEarnsNoBonusAndShowsNoRate) {
     w.craft->PutItem(w.Have(spear));
     w.craft->PutItem(w.Have(straw));
     w.craft->MeargeItem(true);
-    ASSERT_TRUE(w.world.host.RunUntil([this] { return CloseShown(); }, 10)) << "no wait for a bonus";
+    ASSERT_TRUE(w.host.RunUntil([this] { return CloseShown(); }, 10)) << "no wait for a bonus";
     EXPECT_EQ(Ores(), 0);
     EXPECT_FALSE(CardInfo()->m_oreScoreUpRateTextList->activeSelf());
     EXPECT_FALSE(CardInfo()->m_editNameButton->activeSelf()) << "a spear is not renamed";
     CardInfo()->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->Press();
-    ASSERT_TRUE(w.world.host.RunUntil([this] { return !w.craft->IsCrafting(); }, 10));
+    ASSERT_TRUE(w.host.RunUntil([this] { return !w.craft->IsCrafting(); }, 10));
     EXPECT_EQ(w.Have(spear)->GetPotential("power"), 4);
 }
 
@@ -251,7 +238,7 @@ TEST_F(ResultCard, AHolySwordOffersItsNameAndMarksItsBoostOrItsRust) {
         const uint32_t id = w.items->AddItemToHaveList(sword, false)->m_itemUniqID;
         // The craft screen's legend button shows the card for the selected sword, without gains.
         w.craft->ShowSelectedSwordCard(id);
-        ASSERT_TRUE(w.world.host.RunUntil([this] { return CloseShown(); }, 10));
+        ASSERT_TRUE(w.host.RunUntil([this] { return CloseShown(); }, 10));
         ItemUIInfo* card = CardInfo();
         EXPECT_EQ(card->m_holyTitleMark->activeSelf(), c.holyTitle);
         EXPECT_EQ(card->m_rustTitleMark->activeSelf(), c.rustTitle);
@@ -268,16 +255,16 @@ TEST_F(ResultCard, AHolySwordOffersItsNameAndMarksItsBoostOrItsRust) {
         EXPECT_TRUE(card->m_setNameRandomButton->activeSelf());
         EXPECT_TRUE(card->m_weaponTotalScore->gameObject()->ParentObject()->activeSelf());
         EXPECT_EQ(card->m_weaponTotalScore->text, "8");
-        w.world.host.StepSeconds(0.5f);
+        w.host.StepSeconds(0.5f);
         EXPECT_TRUE(card->m_objects[CraftManager::CARD_OBJ_LEGEND_BUTTON]->activeSelf())
             << "no legend yet, at a pedestal";
 
         // The name on the card is the sword's when the card closes.
         card->m_itemNameText->text = "新しい名前";
         card->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->Press();
-        ASSERT_TRUE(w.world.host.RunUntil([this] { return !w.craft->IsShowingCard(); }, 10));
+        ASSERT_TRUE(w.host.RunUntil([this] { return !w.craft->IsShowingCard(); }, 10));
         EXPECT_EQ(w.Have(id)->m_name, "新しい名前");
-        w.world.host.StepSeconds(0.5f);
+        w.host.StepSeconds(0.5f);
         w.items->DeleteHaveItem(id);
     }
 }
@@ -291,14 +278,14 @@ TEST_F(ResultCard, AFirePlacesCardShowsItsTutorialOncePerLaunch) {
         w.craft->PutItem(w.Have(straw));
         w.craft->PutItem(w.Have(branch));
         w.craft->MeargeItem(false);
-        ASSERT_TRUE(w.world.host.RunUntil([this] { return CloseShown(); }, 10));
+        ASSERT_TRUE(w.host.RunUntil([this] { return CloseShown(); }, 10));
         // Until the OK the result stands behind its inputs, under the straw's id.
         EXPECT_EQ(w.items->GetHaveItemList().back().m_itemType, T::FIRE_PLACE);
-        EXPECT_EQ(bool(w.world.host.Find(tutorial)), round == 0);
-        if (engine::GameObject* obj = w.world.host.Find(tutorial)) engine::Destroy(obj);
+        EXPECT_EQ(bool(w.host.Find(tutorial)), round == 0);
+        if (engine::GameObject* obj = w.host.Find(tutorial)) engine::Destroy(obj);
         CardInfo()->m_buttons[CraftManager::CARD_BUTTON_CLOSE]->Press();
-        ASSERT_TRUE(w.world.host.RunUntil([this] { return !w.craft->IsCrafting(); }, 10));
-        w.world.host.StepSeconds(0.5f);
+        ASSERT_TRUE(w.host.RunUntil([this] { return !w.craft->IsCrafting(); }, 10));
+        w.host.StepSeconds(0.5f);
     }
 }
 

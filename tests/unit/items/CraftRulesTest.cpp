@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/records/Weapon.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -109,7 +109,7 @@ TEST(CraftRecipe, ColourMerge) {
 
 class CraftPreview : public ::testing::Test {
 protected:
-    ItemWorld w;
+    MainSceneWorld w;
 };
 
 TEST_F(CraftPreview, LevelIsTheLowerPlusOneAndPotentialsAreSummed) {

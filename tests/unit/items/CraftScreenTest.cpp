@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/ui/ItemScreens.h"
 #include "engine/scene/Transform.h"
 #include "game/items/CraftLayer.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -18,11 +17,8 @@ using Pote = std::array<int, 5>;
 class CraftScreen : public ::testing::Test {
 protected:
     CraftScreen() {
-        content::BuildCraftLayer(engine::ui::Node::Wrap(w.world.canvas));
-        layer = w.world.canvas->Find("CraftLayer")->GetComponent<CraftLayer>();
-        w.hub->m_craftLayer = layer;
         layer->Open();
-        w.world.host.Step();
+        w.host.Step();
     }
     std::string Row(int _row, const char* _text) const {
         engine::GameObject* row = board()->Find("Row" + std::to_string(_row));
@@ -33,11 +29,11 @@ protected:
     void Cancel() {
         layer->OnClick_cancelPut(0);
         layer->OnClick_cancelPut(1);
-        w.world.host.Step();
+        w.host.Step();
     }
 
-    ItemWorld w;
-    CraftLayer* layer = nullptr;
+    MainSceneWorld w;
+    CraftLayer* layer = w.craftLayer;
 };
 
 TEST_F(CraftScreen, PreviewRowsShowThePairsGainsAndNothingOfAnEarlierPair) {
@@ -161,13 +157,13 @@ TEST_F(CraftScreen, PutAndMergeButtonsSwapWithTheSlots) {
     w.craft->PutItem(w.Have(a));
     EXPECT_FALSE(Shown("MergeAllButton")) << "gone with the first put";
     w.craft->PutItem(w.Have(b));
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     EXPECT_TRUE(Shown("MergeRouletteButton"));
     EXPECT_TRUE(Shown("MergeRandButton"));
     EXPECT_FALSE(Shown("PutButton"));
 
     layer->OnClick_cancelPut(1);
-    w.world.host.StepSeconds(0.5f);
+    w.host.StepSeconds(0.5f);
     EXPECT_FALSE(Shown("MergeRouletteButton"));
     EXPECT_FALSE(Shown("MergeRandButton"));
     EXPECT_TRUE(Shown("PutButton"));
@@ -181,17 +177,17 @@ TEST_F(CraftScreen, PutAndMergeButtonsSwapWithTheSlots) {
 TEST_F(CraftScreen, SlidesInAndOutAndCloseWithResetEmptiesTheBoard) {
     engine::Transform* t = layer->transform();
     layer->Close(false);
-    w.world.host.StepSeconds(0.7f);
+    w.host.StepSeconds(0.7f);
     EXPECT_FALSE(layer->gameObject()->activeSelf());
     EXPECT_FALSE(layer->m_isEnable);
 
     layer->Open();
     EXPECT_TRUE(layer->m_isEnable);
     EXPECT_FLOAT_EQ(t->localPosition().x, CraftLayer::OFFSCREEN_X);
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_GT(t->localPosition().x, CraftLayer::OFFSCREEN_X);
     EXPECT_LT(t->localPosition().x, 0.0f);
-    w.world.host.StepSeconds(0.2f);
+    w.host.StepSeconds(0.2f);
     EXPECT_FLOAT_EQ(t->localPosition().x, 0.0f) << "in after 0.25 s";
 
     const uint32_t a = w.Carry(T::STONE, 1);
@@ -200,9 +196,9 @@ TEST_F(CraftScreen, SlidesInAndOutAndCloseWithResetEmptiesTheBoard) {
     w.craft->PutItem(w.Have(b));
     layer->Close(true);
     EXPECT_FALSE(layer->m_isEnable) << "at once";
-    w.world.host.StepSeconds(0.4f);
+    w.host.StepSeconds(0.4f);
     EXPECT_TRUE(layer->gameObject()->activeSelf()) << "still sliding out";
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     EXPECT_FALSE(layer->gameObject()->activeSelf());
     EXPECT_EQ(w.craft->putNum, 0);
     EXPECT_EQ(layer->GetSettedPosList(), (std::array<bool, 2>{false, false}));

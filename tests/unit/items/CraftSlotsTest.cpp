@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/util/GameUtility.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -30,9 +30,9 @@ protected:
         a.SetPotential("strong", CraftManager::ANCIENT_STRONG);
         return w.items->AddItemToHaveList(a, false)->m_itemUniqID;
     }
-    bool Notice() { return !w.world.slots->IsEmptyID(kNoticeSlot); }
+    bool Notice() { return !w.slots->IsEmptyID(kNoticeSlot); }
 
-    ItemWorld w;
+    MainSceneWorld w;
 };
 
 TEST_F(CraftSlots, PutItemAnswersInThePartsOrder) {
@@ -114,7 +114,7 @@ TEST(CraftMergeAll, TakesOnlyTheFirstLowestPair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemWorld world;
+        MainSceneWorld world;
         std::vector<uint32_t> ids;
         for (const auto& [kind, level] : c.carried) {
             if (kind == STONE) {
@@ -160,7 +160,7 @@ TEST_F(CraftSlots, NothingOfAPairOutlivesItsCraft) {
     w.craft->PutItem(w.Have(stone));
     ASSERT_TRUE(w.craft->m_isDiffHolySword) << "the pair drew a new design";
     w.craft->MeargeItem(false);
-    w.world.host.Step();
+    ASSERT_TRUE(w.CloseCraftCard());
     ASSERT_EQ(w.Have(spear)->m_weaponType, W::SWORD_HOLY_001);
     EXPECT_FALSE(w.craft->GetPreMargeItemInfo());
     EXPECT_FALSE(w.craft->m_isDiffHolySword);
@@ -184,7 +184,7 @@ TEST_F(CraftSlots, NothingOfAPairOutlivesItsCraft) {
     ASSERT_TRUE(w.craft->GetPreMargeItemInfo());
     EXPECT_EQ(w.craft->GetPreMargeItemInfo()->m_level, 2);
     w.craft->MeargeItem(true);
-    w.world.host.Step();
+    ASSERT_TRUE(w.CloseCraftCard());
     ASSERT_TRUE(w.Have(a));
     EXPECT_EQ(w.Have(a)->m_level, 2);
 }

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/records/GameCommonTables.h"
 #include "game/core/ui/ColorMarkInfo.h"
 #include "game/core/util/GameUtility.h"
-#include "unit/items/ItemCardWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -34,17 +35,17 @@ template <class C> bool Shown(const engine::Ref<C>& _c) {
 class ItemCards : public ::testing::Test {
 protected:
     ItemUIInfo* CardFor(uint32_t _id) const {
-        for (int i = 0; i < cw.layer->GetItemNodeListCount(); ++i)
+        for (int i = 0; i < cw.itemLayer->GetItemNodeListCount(); ++i)
             if (ItemUIInfo* card = cw.Card(i); card && card->m_item.m_itemUniqID == _id) return card;
         return nullptr;
     }
     // A card straight from a template, outside any screen.
     engine::GameObject* LooseCard(const char* _template) const {
-        return engine::Instantiate(*engine::Templates::Find(_template), cw.w.world.canvas->transform());
+        return engine::Instantiate(*engine::Templates::Find(_template), cw.canvas->transform());
     }
-    engine::HeadlessHost& host() { return cw.w.world.host; }
+    engine::HeadlessHost& host() { return cw.host; }
 
-    ItemCardWorld cw;
+    MainSceneWorld cw;
 };
 
 TEST_F(ItemCards, ContentsForEachKind) {
@@ -153,8 +154,8 @@ TEST_F(ItemCards, ContentsForEachKind) {
             _i.m_itemSpecialInfoOne = Item::ColorSet(COLOR::NONE, 0);
             c.edit(_i);
         }));
-    cw.layer->Open();
-    ASSERT_EQ(cw.layer->GetItemNodeListCount(), 6);
+    cw.itemLayer->Open();
+    ASSERT_EQ(cw.itemLayer->GetItemNodeListCount(), 6);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -175,18 +176,18 @@ TEST_F(ItemCards, ContentsForEachKind) {
         }
         EXPECT_FALSE(Shown(card->m_equipMark.Get())) << "nothing is equipped";
 
-        cw.layer->SelectItem(card);
+        cw.itemLayer->SelectItem(card);
         host().StepSeconds(0.4f);
         EXPECT_TRUE(Shown(card->m_selectedMark.Get()));
-        EXPECT_EQ(cw.layer->m_selectItem.m_itemUniqID, ids[i]);
-        EXPECT_EQ(cw.layer->m_nameText->text, c.cardName);
-        EXPECT_EQ(cw.layer->m_explainText->text, c.explain);
-        EXPECT_EQ(cw.layer->m_potentialText->text, c.potentials);
-        EXPECT_EQ(Shown(cw.layer->m_equipButton), c.canEquip);
+        EXPECT_EQ(cw.itemLayer->m_selectItem.m_itemUniqID, ids[i]);
+        EXPECT_EQ(cw.itemLayer->m_nameText->text, c.cardName);
+        EXPECT_EQ(cw.itemLayer->m_explainText->text, c.explain);
+        EXPECT_EQ(cw.itemLayer->m_potentialText->text, c.potentials);
+        EXPECT_EQ(Shown(cw.itemLayer->m_equipButton), c.canEquip);
     }
     // One selection mark at a time.
     int marked = 0;
-    for (int i = 0; i < cw.layer->GetItemNodeListCount(); ++i)
+    for (int i = 0; i < cw.itemLayer->GetItemNodeListCount(); ++i)
         marked += Shown(cw.Card(i)->m_selectedMark.Get()) ? 1 : 0;
     EXPECT_EQ(marked, 1);
 }
@@ -256,7 +257,7 @@ TEST_F(ItemCards, HolyPicturesComeFromTheCacheOnTheSecondRequest) {
     EXPECT_EQ(first->sprite, picture);
     ASSERT_EQ(GameUtility::imageCache.count(7), 1u);
     // With the texture gone from the resource service only the cache can give it.
-    cw.w.world.resources->m_texResources.erase(path);
+    cw.resources->m_texResources.erase(path);
     GameUtility::UpdateHolyWeaponImage(7, second);
     EXPECT_EQ(second->sprite, picture);
 
@@ -366,7 +367,7 @@ TEST_F(ItemCards, DestroyShrinksTheCardAwayAndTheLegendControlGoes) {
     EXPECT_FALSE(legend->activeSelf());
     const auto& played = engine::AudioSystem::nullOutput()->played();
     ASSERT_FALSE(played.empty());
-    EXPECT_EQ(played.back().clip, cw.w.world.audio->SE[static_cast<int>(AudioManager::ID_SE::MENU_OK)]->name);
+    EXPECT_EQ(played.back().clip, cw.audio->SE[static_cast<int>(AudioManager::ID_SE::MENU_OK)]->name);
 
     engine::Ref<engine::GameObject> ref = obj;
     card->OnClick_destroy();
@@ -409,7 +410,7 @@ TEST_F(ItemCards, PickUpCardFloatsOverThePlayerAndFades) {
         const auto& played = engine::AudioSystem::nullOutput()->played();
         host().Step();
         ASSERT_FALSE(played.empty());
-        EXPECT_EQ(played.front().clip, cw.w.world.audio->SE[static_cast<int>(c.sound)]->name);
+        EXPECT_EQ(played.front().clip, cw.audio->SE[static_cast<int>(c.sound)]->name);
         EXPECT_EQ(obj->transform()->position(), glm::vec3(4.0f, 4.0f, -1.0f));
         EXPECT_EQ(obj->Find("Image")->GetComponent<engine::ui::Image>()->sprite,
                   cw.Texture(item.m_texPath()));
@@ -429,11 +430,11 @@ TEST_F(ItemCards, PickUpCardFloatsOverThePlayerAndFades) {
 
 TEST_F(ItemCards, ContentHeightFollowsTheRowsOfFour) {
     const std::pair<int, float> cases[] = {{0, 130.0f}, {3, 130.0f}, {4, 260.0f}, {5, 260.0f}, {8, 390.0f}};
-    engine::RectTransform* content = cw.layer->m_itemNodeParent->rectTransform();
+    engine::RectTransform* content = cw.itemLayer->m_itemNodeParent->rectTransform();
     const float width = content->sizeDelta.x;
     for (const auto& [n, height] : cases) {
         SCOPED_TRACE(n);
-        cw.layer->FitScrollViewSize(n);
+        cw.itemLayer->FitScrollViewSize(n);
         EXPECT_FLOAT_EQ(content->sizeDelta.y, height);
         EXPECT_FLOAT_EQ(content->sizeDelta.x, width);
     }
@@ -445,9 +446,9 @@ TEST_F(ItemCards, SortByWeaponPutsWeaponsFirstInTheirOrder) {
     const uint32_t branch = cw.Carry(T::BLANCH, W::NONE);
     const uint32_t holy = cw.Carry(T::WEAPON, W::SWORD_HOLY_001);
     const uint32_t wara = cw.Carry(T::WARA, W::NONE);
-    cw.layer->SortByWeapon();
+    cw.itemLayer->SortByWeapon();
     std::vector<uint32_t> order;
-    for (const Item& item : cw.w.items->GetHaveItemList())
+    for (const Item& item : cw.items->GetHaveItemList())
         order.push_back(item.m_itemUniqID);
     EXPECT_EQ(order, (std::vector<uint32_t>{spear, holy, stone, branch, wara}));
 }

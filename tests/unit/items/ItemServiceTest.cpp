@@ -10,8 +10,7 @@
 #include "game/core/records/Weapon.h"
 #include "game/world/HomeManager.h"
 #include "game/world/Island.h"
-#include "game/characters/PlayerController.h"
-#include "unit/items/ItemWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using T = Item::TYPE_ITEM;
@@ -65,7 +64,7 @@ protected:
         if (auto* rb = obj->GetComponent<engine::Rigidbody>()) rb->SetUseGravity(false);
         return obj->GetComponent<WorldItem>();
     }
-    ItemWorld w;
+    MainSceneWorld w;
 };
 
 TEST_F(ItemService, PickedUpWithinTheSquaredReach) {
@@ -79,13 +78,13 @@ TEST_F(ItemService, PickedUpWithinTheSquaredReach) {
     EXPECT_EQ(w.items->GetHaveItemList().front().m_itemType, T::STONE);
     EXPECT_EQ(w.items->GetHaveItemList().front().m_itemUniqID, 100u);
     EXPECT_EQ(w.craft->m_margedItemId, 100u);
-    w.world.host.StepSeconds(0.3f);
+    w.host.StepSeconds(0.3f);
     EXPECT_FALSE(nearRef) << "flown to the player and gone";
     EXPECT_TRUE(farRef);
 }
 
 TEST_F(ItemService, FoodIsEatenNotCarried) {
-    w.status->SetMeterRate(CharaStatus::METER::STA, 0.5f);
+    w.SetStamina(0.5f);
     WorldItem* apple = Drop(T::FRUIT, {0.5f, 0.0f, 0.0f});
     const float value = apple->m_item.m_value;
     ASSERT_GT(value, 0.0f);
@@ -134,7 +133,7 @@ TEST_F(ItemService, EquipTakesScaleSpeedAndTimeFromTheSizeTable) {
         EXPECT_FLOAT_EQ(colParent->localScale().x, row->defaultScale + (r + 1.0f) * row->scaleUp);
         ASSERT_TRUE(w.items->GetPlayerEquipItem());
         EXPECT_EQ(w.items->GetPlayerEquipItem()->m_itemUniqID, id);
-        w.world.host.Step();
+        w.host.Step();
         EXPECT_EQ(w.body->m_weaponPos->ChildObjects().size(), 1u);
     }
     EXPECT_FLOAT_EQ(w.body->ANIM_TIME[GameCommonTables::ANIM_ATTACK_SWORD], 0.3f);
@@ -156,42 +155,39 @@ TEST_F(ItemService, AnItemIslandRunningLowSaysSo) {
     const Case cases[] = {{10, 2, true}, {10, 3, false}, {12, 2, true}, {4, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.left));
-        w.hub->m_flavorText->text.clear();
-        engine::GameObject* obj = w.world.host.scene().CreateGameObject("Island");
-        obj->transform()->SetPosition(glm::vec3(0.0f, -50.0f, 0.0f));
-        auto* island = obj->AddComponent<Island>();
-        island->m_islandInfo = std::make_shared<IslandInfo>();
-        island->m_islandInfo->m_isLandID = 3;
-        island->m_islandInfo->m_islandType = IslandInfo::IslandType::ITEM_IDLAND;
+        // An island of the layout beside home made an item island of that stock, the player on it.
+        Island* island = w.ShapeIsland(w.CreatedIDs().at(1), IslandInfo::IslandType::ITEM_IDLAND);
+        ASSERT_TRUE(island);
         island->m_islandInfo->m_itemMaxNum = c.max;
-        w.islands->m_createIslandList = {island};
-        w.hub->GetPlayerController()->islandID_now = 3;
+        const int id = island->m_islandInfo->m_isLandID;
+        w.PlacePlayer(island->GetPosition());
+        w.host.Step();
+        ASSERT_EQ(w.hub->GetPlayerController()->islandID_now, id);
+        w.hub->m_flavorText->text.clear();
         const glm::vec3 p = w.hub->Player->transform()->position();
         for (int i = 0; i < c.left; ++i)
             w.pop->PopObj(island, T::STONE, W::NONE, false, false, std::nullopt, p + glm::vec3(20.0f + i, 0, 0), true,
                           false, -1);
         w.pop->PopObj(island, T::STONE, W::NONE, true, false, std::nullopt, p, true, false, -1);
         w.items->UpdateLocal(0.0f);
-        EXPECT_EQ(w.pop->GetItemNum(3), c.left);
+        EXPECT_EQ(w.pop->GetItemNum(id), c.left);
         EXPECT_EQ(w.hub->m_flavorText->text == "この島のアイテムは少なくなってきたようだ", c.said);
-        w.pop->DeleteIslandAllItems(3);
-        // A hand-made island has no panels for the player's island tracking to fill.
-        w.islands->m_createIslandList.clear();
-        w.world.host.StepSeconds(0.3f);
+        w.pop->DeleteIslandAllItems(id);
+        w.host.StepSeconds(0.3f);
     }
 }
 
 TEST_F(ItemService, AWeaponBreakingAtZeroIsRebuiltWithHalvedPotentials) {
     const uint32_t id = w.Carry(T::WEAPON, 1, {8, 0, 0, 1, 0}, W::SWORD_001);
     w.items->EquipWeapon(*w.Have(id));
-    w.world.host.Step();
+    w.host.Step();
     ASSERT_TRUE(w.items->GetPlayerEquipItem());
     w.items->GetPlayerEquipItem()->SubWeaponDurability(1);
     EXPECT_EQ(w.hub->m_flavorText->text, "武器がボロボロになり威力が下がった");
     ASSERT_TRUE(w.items->GetPlayerEquipItem()) << "still in the hand";
     EXPECT_EQ(w.items->GetPlayerEquipItem()->GetPotential("strong"), 0);
     EXPECT_FLOAT_EQ(w.items->GetPlayerEquipItem()->pote_power(), 4.0f);
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(w.body->m_weaponPos->ChildObjects().size(), 1u);
     ASSERT_TRUE(w.body->m_weapon);
     const auto* held = w.body->m_weapon->GetComponent<WorldItem>();

@@ -1,49 +1,46 @@
-// The button panel on the hub's small scene, with the panel's own layout: the frame-rate toggle and
+// The button panel of the main scene: the frame-rate toggle and
 // the make-meat poll.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "content/ui/ItemScreens.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/items/PitfallsManager.h"
 #include "game/screens/ButtonManager.h"
-#include "unit/hub/GameCommonManagerFixture.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 
 const std::string kButtons = "Canvas/GameUI/Buttons/";
 
+// The frame rate as something before the scene left it; the panel's creation sets its own.
+struct FrameRateKept {
+    FrameRateKept() : was(engine::Application::targetFrameRate) { engine::Application::targetFrameRate = 99; }
+    ~FrameRateKept() { engine::Application::targetFrameRate = was; }
+    FrameRateKept(const FrameRateKept&) = delete;
+    FrameRateKept& operator=(const FrameRateKept&) = delete;
+    int was;
+};
+
 class ButtonPanel : public ::testing::Test {
 protected:
-    ButtonPanel() : m_rateWas(engine::Application::targetFrameRate) {
-        engine::Application::targetFrameRate = 99;
-        pits = w.hub->gameObject()->AddComponent<PitfallsManager>();
-        w.hub->m_pitfallsManager = pits;
-        content::BuildButtonPanel(engine::ui::Node(w.world.canvas, "GameUI").Stretch());
-        panel = w.world.host.Find(kButtons)->GetComponent<ButtonManager>();
-        w.hub->m_buttonManager = panel;
-        w.world.host.Step();
-    }
-    ~ButtonPanel() override { engine::Application::targetFrameRate = m_rateWas; }
+    ButtonPanel() { w.host.Step(); }
 
-    engine::GameObject* Button(const std::string& _name) const { return w.world.host.Find(kButtons + _name); }
+    engine::GameObject* Button(const std::string& _name) const { return w.host.Find(kButtons + _name); }
     // A sprung pit at that offset from the player.
     void PitAt(const glm::vec3& _offset) {
-        engine::GameObject* hole = w.world.host.scene().CreateGameObject("Pit");
+        engine::GameObject* hole = w.host.scene().CreateGameObject("Pit");
         hole->transform()->SetPosition(w.hub->Player->transform()->position() + _offset);
         pits->m_pitFallInfoList.push_back({.hollObj = hole, .inHollEnemiesList = {}});
     }
 
-    HubWorld w{0.1f};
-    PitfallsManager* pits = nullptr;
-    ButtonManager* panel = nullptr;
-
-private:
-    int m_rateWas;
+    FrameRateKept m_rate;
+    MainSceneWorld w;
+    PitfallsManager* pits = w.hub->m_pitfallsManager.Get();
+    ButtonManager* panel = w.hub->GetButtonManager();
 };
 
 TEST_F(ButtonPanel, TheFrameRateStartsAtTheEditorValueAndTheToggleGoesToSixtyFirst) {
@@ -55,7 +52,7 @@ TEST_F(ButtonPanel, TheFrameRateStartsAtTheEditorValueAndTheToggleGoesToSixtyFir
     panel->m_FPS = 45;
     const int expected[] = {60, 30, 60};
     for (int rate : expected) {
-        ASSERT_TRUE(w.world.host.Tap(kButtons + "FpsButton"));
+        ASSERT_TRUE(w.host.Tap(kButtons + "FpsButton"));
         EXPECT_EQ(panel->m_FPS, rate);
         EXPECT_EQ(engine::Application::targetFrameRate, rate);
         EXPECT_EQ(label->text, std::to_string(rate) + "fps");
@@ -68,16 +65,16 @@ TEST_F(ButtonPanel, MakeMeatPopsOnTheHalfSecondPollAndGoesWithinPointSevenOfLeav
     // Frames of 0.1 s from a fresh accumulator.
     panel->m_cntTime = 0.0f;
     PitAt({1.0f, 0.0f, 1.0f});
-    w.world.host.Step(4);
+    w.host.Step(4);
     EXPECT_FALSE(meat->activeSelf()) << "nothing before the poll";
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_TRUE(meat->activeSelf()) << "at the poll";
 
     // Away from the pit: hidden within the next poll and its 0.2 s shrink.
     w.hub->Player->transform()->SetPosition(w.hub->Player->transform()->position() + glm::vec3(5, 0, 0));
     int frames = 0;
     while (meat->activeSelf() && frames < 20) {
-        w.world.host.Step();
+        w.host.Step();
         ++frames;
     }
     EXPECT_FALSE(meat->activeSelf());
@@ -85,9 +82,9 @@ TEST_F(ButtonPanel, MakeMeatPopsOnTheHalfSecondPollAndGoesWithinPointSevenOfLeav
     EXPECT_GE(frames, 3) << "not before the next poll";
     // Back: it pops again only on a poll, not at once.
     w.hub->Player->transform()->SetPosition(w.hub->Player->transform()->position() - glm::vec3(5, 0, 0));
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_FALSE(meat->activeSelf());
-    w.world.host.Step(5);
+    w.host.Step(5);
     EXPECT_TRUE(meat->activeSelf());
     EXPECT_NEAR(meat->transform()->localScale().x, 1.0f, 1e-3f) << "at its rest size after the pop";
 }
@@ -122,7 +119,7 @@ TEST_F(ButtonPanel, MakeMeatPollByState) {
         if (c.paused) w.hub->Pause();
         w.hub->m_isGameOver = c.gameOver;
         PitAt(c.pit);
-        w.world.host.Step(6);
+        w.host.Step(6);
         EXPECT_EQ(Button("CreateMeetsButton")->activeSelf(), c.shown);
         w.hub->Resume();
     }
@@ -136,7 +133,7 @@ TEST_F(ButtonPanel, ThePitQueryTakesTheNearestLivePit) {
     PitAt({0, 0, 2});
     PitAt({1, 0, 0});
     engine::Destroy(pits->m_pitFallInfoList[2].hollObj.Get());
-    w.world.host.Step();
+    w.host.Step();
     const PitfallsManager::PitFallInfo* nearest = pits->SearchNearPitfalls(sqr);
     ASSERT_NE(nearest, nullptr);
     EXPECT_EQ(nearest, &pits->m_pitFallInfoList[1]) << "the destroyed pit is skipped";

@@ -11,8 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/save/SaveLoad.h"
+#include "game/items/SwordStone.h"
+#include "game/world/HomeManager.h"
+#include "game/world/WarpSystem.h"
 #include "unit/core/SwordTestUtil.h"
-#include "unit/world/IslandWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using Type = IslandInfo::IslandType;
@@ -95,7 +98,7 @@ TEST(IslandRecords, SavedSwordsShownInTheListGoOutOnceEach) {
 
 class IslandLayout : public ::testing::Test {
 protected:
-    IslandWorld w;
+    MainSceneWorld w{MainSceneWorld::Start::Title};
 };
 
 TEST_F(IslandLayout, OneOfTheFiveLayoutsAtTheRulePositions) {
@@ -119,8 +122,13 @@ TEST_F(IslandLayout, OneOfTheFiveLayoutsAtTheRulePositions) {
                 EXPECT_EQ(&info, w.islands->m_createIslandInfoList[i].get()) << "the copy keeps its record";
             }
             const int col = info.m_isLandID % 5, row = info.m_isLandID / 5;
-            const glm::vec2 off = IslandWorld::PosOffset(info.m_modelType);
-            const glm::vec3 expected(-70.0f * col + 140.0f + off.x, 0.0f, -70.0f * -row - 140.0f + off.y);
+            // The grid pitch and origin of the scene, moved by the template's own offsets.
+            const float pitch = static_cast<float>(w.islands->ISLAND_SIZE);
+            const glm::vec2 origin = w.islands->OFFSET_ISLANDPOS, off = island->m_posOffset,
+                            size = island->m_sizeOffset;
+            const glm::vec3 expected((pitch + size.x) * static_cast<float>(col) + origin.x + off.x,
+                                     static_cast<float>(w.islands->ISLAND_POS_Y),
+                                     (pitch + size.y) * static_cast<float>(-row) + origin.y + off.y);
             EXPECT_EQ(island->GetPosition(), expected) << "slot " << info.m_isLandID;
             EXPECT_TRUE(island->gameObject()->activeSelf());
             for (WarpSystem* gate : island->gameObject()->GetComponentsInChildren<WarpSystem>(true))
@@ -151,14 +159,15 @@ TEST_F(IslandLayout, HomeIsKeptAndHiddenAcrossDays) {
     ASSERT_EQ(w.islands->m_createIslandInfoList.size(), 1u);
     EXPECT_EQ(w.islands->m_createIslandInfoList[0]->m_isLandID, 12);
     EXPECT_TRUE(home->gameObject()->activeSelf()) << "the kept island is left as it is";
-    w.world.host.Step();
-    for (const auto& ref : others) EXPECT_FALSE(ref) << "the other islands are gone";
+    w.host.Step();
+    for (const auto& ref : others)
+        EXPECT_FALSE(ref) << "the other islands are gone";
 
     // The next layout takes home as it is, without making it again and without a wait for it.
     const float start = engine::Time::time;
     w.islands->StartCoroutine(w.islands->CreateIslandByRand());
     EXPECT_EQ(w.islands->m_createIslandList.front().Get(), home);
-    ASSERT_TRUE(w.world.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 200));
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 200));
     EXPECT_EQ(w.islands->m_createIslandList.size(), 6u);
     EXPECT_EQ(w.islands->GetIsland(12), home);
     // Five creations of 0.3 s each, and two frames of 0.1 s for each item island's pedestal.
@@ -195,12 +204,12 @@ TEST_F(IslandLayout, ReadyOnlyWhenTheLayoutRoutineHasEnded) {
     // A second layout asked for while the first runs waits for it; readiness waits for both, so
     // once ready nothing is created any more.
     w.islands->StartCoroutine(w.islands->CreateIslandByRand());
-    ASSERT_TRUE(w.world.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 400));
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 400));
     EXPECT_FALSE(w.islands->creating);
     const std::vector<int> atReady = w.CreatedIDs();
     for (const auto& info : w.islands->m_createIslandInfoList)
         EXPECT_TRUE(w.islands->GetIsland(info->m_isLandID)) << "slot " << info->m_isLandID;
-    w.world.host.Step(30);
+    w.host.Step(30);
     EXPECT_EQ(w.CreatedIDs(), atReady);
 
     // A layout stopped on the way does not leave the flag stuck.
@@ -215,16 +224,17 @@ TEST_F(IslandLayout, ReadyOnlyWhenTheLayoutRoutineHasEnded) {
 TEST_F(IslandLayout, ANewRunStartDropsTheLayoutOfAnAbandonedOne) {
     w.islands->LoadIslandTemplate();
     w.islands->ReCreateIslands();
-    w.world.host.Step(4); // home and one more island of the first layout
+    w.host.Step(4); // home and one more island of the first layout
     ASSERT_GE(w.islands->m_createIslandList.size(), 2u);
     w.islands->ReCreateIslands();
-    ASSERT_TRUE(w.world.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 400));
-    w.world.host.Step(30);
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.islands->IsLoadedAllIsland(); }, 400));
+    w.host.Step(30);
     std::vector<int> expected;
     for (const auto& info : w.islands->m_createIslandInfoList) expected.push_back(info->m_isLandID);
     EXPECT_EQ(w.CreatedIDs(), expected) << "only the new layout's islands";
-    EXPECT_EQ(w.world.host.scene().FindObjectsOfType<Island>(true).size(), 6u)
-        << "no island of the first layout is left in the world";
+    std::vector<Island*> inWorld = w.host.scene().FindObjectsOfType<Island>(true);
+    std::erase(inWorld, w.islands->GetDemoIsland());
+    EXPECT_EQ(inWorld.size(), 6u) << "no island of the first layout is left in the world (the title's aside)";
 }
 
 TEST_F(IslandLayout, SecondCreationOfASlotIsRefused) {
@@ -233,7 +243,7 @@ TEST_F(IslandLayout, SecondCreationOfASlotIsRefused) {
     auto again = std::make_shared<IslandInfo>();
     again->m_isLandID = w.CreatedIDs()[2];
     w.islands->StartCoroutine(w.islands->CreateIsland(again));
-    w.world.host.Step(3);
+    w.host.Step(3);
     EXPECT_EQ(w.islands->m_createIslandList.size(), before);
 }
 

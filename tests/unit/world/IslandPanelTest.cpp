@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ui/Popup.h"
-#include "unit/world/IslandWorld.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using Type = IslandInfo::IslandType;
@@ -20,13 +20,13 @@ TEST(IslandPanel, PanelsAndNoticeByKind) {
         {Type::MONSTER_HOUSE, false, true, false},
     };
     for (const Case& c : cases) {
-        IslandWorld w;
-        engine::GameObject* obj = w.world.host.scene().CreateGameObject("Island");
+        MainSceneWorld w{MainSceneWorld::Start::Title};
+        engine::GameObject* obj = w.host.scene().CreateGameObject("Island");
         Island* island = obj->AddComponent<Island>();
         island->m_islandInfo = std::make_shared<IslandInfo>();
         island->m_islandInfo->m_islandType = c.type;
         w.islands->UpdateIslandUIInfo(island);
-        w.world.host.Step();
+        w.host.Step();
         const int kind = static_cast<int>(c.type);
         EXPECT_EQ(w.islands->m_itemLandUI->activeSelf(), c.itemPanel) << kind;
         EXPECT_EQ(w.islands->m_monsterLandUI->activeSelf(), c.beastPanel) << kind;

@@ -2,10 +2,11 @@
 // around the centre, once per day, and never while the game is over, paused or in the boss fight.
 #include <gtest/gtest.h>
 
-#include "game/characters/CharaStatus.h"
-#include "content/items/ItemTemplates.h"
-#include "game/items/ItemPopManager.h"
-#include "unit/world/IslandWorld.h"
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 using Type = IslandInfo::IslandType;
@@ -13,27 +14,24 @@ using Type = IslandInfo::IslandType;
 class IslandPoll : public ::testing::Test {
 protected:
     IslandPoll() {
-        w.hub->Player->AddComponent<CharaStatus>();
-        w.body->SetStatus();
-        content::RegisterItemTemplates();
-        pop = w.hub->gameObject()->AddComponent<ItemPopManager>();
-        w.hub->m_ItemPopManager = pop;
-        pop->StartPop();
         w.StartRunAt(10);
+        // The player stands exactly where a case puts it, on the island the case names: its body's
+        // and controller's own loops (gravity, the island under it) are not what these cases are about.
+        w.body->SetEnabled(false);
+        w.controller->SetEnabled(false);
     }
 
-    // An island of that kind made by hand at _pos, with the player standing on it.
-    Island* IslandOf(Type _type, int _id, const glm::vec3& _pos) {
-        engine::GameObject* obj = w.world.host.scene().CreateGameObject("Island" + std::to_string(_id));
-        obj->transform()->SetPosition(_pos);
-        Island* island = obj->AddComponent<Island>();
-        island->m_centerMarkObj = w.world.host.scene().CreateGameObject("CenterMark", obj->transform());
-        island->m_islandInfo = std::make_shared<IslandInfo>();
-        island->m_islandInfo->m_isLandID = _id;
-        island->m_islandInfo->m_islandType = _type;
-        w.islands->m_createIslandList.emplace_back(island);
-        w.body->GetCharaStatus()->IslandID = _id;
+    // The island of the day's layout in that slot made of that kind, with the player standing on it.
+    Island* IslandOf(Type _type, int _id) {
+        Island* island = w.ShapeIsland(_id, _type);
+        w.status->IslandID = _id;
         return island;
+    }
+    // The slots of the day's layout but home, in creation order.
+    std::vector<int> Others() const {
+        std::vector<int> ids = w.CreatedIDs();
+        ids.erase(std::remove(ids.begin(), ids.end(), IslandManager::HOME_ISLAND_ID), ids.end());
+        return ids;
     }
 
     // Offsets from the centre with exact squared lengths.
@@ -41,10 +39,10 @@ protected:
 
     void StandAt(Island* _island, const glm::vec3& _offset) { w.PlacePlayer(_island->GetPosition() + _offset); }
     // Frames of 0.1 s: the poll runs on the fifth.
-    void Poll() { w.world.host.Step(5); }
+    void Poll() { w.host.Step(5); }
 
-    IslandWorld w;
-    ItemPopManager* pop = nullptr;
+    MainSceneWorld w;
+    ItemPopManager* pop = w.pop;
 };
 
 TEST_F(IslandPoll, RingAroundTheCentreFiresTheEventOnce) {
@@ -53,10 +51,11 @@ TEST_F(IslandPoll, RingAroundTheCentreFiresTheEventOnce) {
         bool fires;
     };
     const Case cases[] = {{kSqr49, false}, {kSqr50, true}, {kSqr149, true}, {kSqr150, false}};
-    int id = 0;
+    const std::vector<int> ids = Others();
+    ASSERT_GE(ids.size(), std::size(cases));
+    size_t next = 0;
     for (const Case& c : cases) {
-        Island* den = IslandOf(Type::MONSTER_HOUSE, id, glm::vec3(-70.0f * static_cast<float>(id), 0, 0));
-        ++id;
+        Island* den = IslandOf(Type::MONSTER_HOUSE, ids[next++]);
         StandAt(den, c.offset);
         Poll();
         EXPECT_EQ(den->m_islandInfo->m_isDoneSpecial, c.fires) << "squared " << glm::dot(c.offset, c.offset);
@@ -64,51 +63,52 @@ TEST_F(IslandPoll, RingAroundTheCentreFiresTheEventOnce) {
 }
 
 TEST_F(IslandPoll, DenEventOncePerDayEvenAfterLeaving) {
-    Island* den = IslandOf(Type::MONSTER_HOUSE, 7, {0, 0, 0});
+    Island* den = IslandOf(Type::MONSTER_HOUSE, Others().at(0));
     StandAt(den, kSqr49);
     Poll();
     EXPECT_FALSE(den->m_islandInfo->m_isDoneSpecial) << "inside 50 the flag stays unset";
     StandAt(den, kSqr50);
     Poll();
     EXPECT_TRUE(den->m_islandInfo->m_isDoneSpecial);
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM8)) << "the den's music";
-    w.world.host.Step(2);
+    EXPECT_EQ(w.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM8)) << "the den's music";
+    w.host.Step(2);
 
     // Away and back: the record keeps the flag, nothing fires again.
-    w.world.audio->PlayBGM(AudioManager::ID_BGM::BGM2, 1.0f, 0.5f);
+    w.audio->PlayBGM(AudioManager::ID_BGM::BGM2, 1.0f, 0.5f);
     StandAt(den, {30, 0, 0});
     Poll();
     StandAt(den, kSqr50);
     Poll();
-    EXPECT_EQ(w.world.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM2)) << "no second den event";
+    EXPECT_EQ(w.audio->GetPlayBGMID(), static_cast<int>(AudioManager::ID_BGM::BGM2)) << "no second den event";
 }
 
 TEST_F(IslandPoll, AppleIslandDropsEightFruits) {
-    Island* apple = IslandOf(Type::APPLE_LAND, 8, {0, 0, 0});
+    const int id = Others().at(1);
+    Island* apple = IslandOf(Type::APPLE_LAND, id);
     StandAt(apple, kSqr50);
     Poll();
     ASSERT_TRUE(apple->m_islandInfo->m_isDoneSpecial);
-    w.world.host.StepSeconds(2.0f);
-    const auto& fruits = pop->GetPopItemByIsland().at(8);
+    w.host.StepSeconds(2.0f);
+    const auto& fruits = pop->GetPopItemByIsland().at(id);
     ASSERT_EQ(fruits.size(), 8u);
     for (const auto& fruit : fruits) {
         ASSERT_TRUE(fruit);
         EXPECT_EQ(fruit->m_item.m_itemType, Item::TYPE_ITEM::FRUIT);
-        EXPECT_EQ(fruit->m_item.m_islandID, 8);
+        EXPECT_EQ(fruit->m_item.m_islandID, id);
         EXPECT_TRUE(fruit->m_item.m_canGet);
         EXPECT_EQ(fruit->m_item.m_rareItemIdx, -1) << "no potential roll";
     }
 }
 
 TEST_F(IslandPoll, OtherKindsAndHomeOnlySetTheFlag) {
-    Island* beasts = IslandOf(Type::ANIMAL_ISLAND, 6, {0, 0, 0});
+    Island* beasts = IslandOf(Type::ANIMAL_ISLAND, Others().at(2));
     StandAt(beasts, kSqr50);
     Poll();
     EXPECT_TRUE(beasts->m_islandInfo->m_isDoneSpecial) << "the flag is set for every kind";
     for (const auto& [id, items] : pop->GetPopItemByIsland())
         EXPECT_TRUE(items.empty()) << id;
 
-    Island* home = IslandOf(Type::HOME, 12, {-200, 0, 0});
+    Island* home = IslandOf(Type::HOME, IslandManager::HOME_ISLAND_ID);
     StandAt(home, kSqr50);
     Poll();
     EXPECT_FALSE(home->m_islandInfo->m_isDoneSpecial) << "never on home";
@@ -125,16 +125,17 @@ TEST_F(IslandPoll, RestsWhileOverPausedOrInTheBossFight) {
         {"paused", false, true, GameCommonManager::NOW_SCENE::GAME},
         {"boss fight", false, false, GameCommonManager::NOW_SCENE::BOSS},
     };
-    int id = 0;
+    const std::vector<int> ids = Others();
+    ASSERT_GE(ids.size(), std::size(cases));
+    size_t next = 0;
     for (const Case& c : cases) {
-        Island* den = IslandOf(Type::MONSTER_HOUSE, id, glm::vec3(-70.0f * static_cast<float>(id), 0, 0));
-        ++id;
+        Island* den = IslandOf(Type::MONSTER_HOUSE, ids[next++]);
         StandAt(den, kSqr50);
         w.StartRunAt(10, c.scene);
         w.hub->m_isGameOver = c.over;
         w.hub->m_isPause = c.paused;
         w.islands->m_cntTime = 0.0f;
-        w.world.host.Step(10);
+        w.host.Step(10);
         EXPECT_FALSE(den->m_islandInfo->m_isDoneSpecial) << c.what;
         EXPECT_FLOAT_EQ(w.islands->m_cntTime, 0.0f) << c.what << ": the count does not run on";
         w.hub->m_isPause = false;
@@ -142,11 +143,12 @@ TEST_F(IslandPoll, RestsWhileOverPausedOrInTheBossFight) {
 }
 
 TEST_F(IslandPoll, NoIslandUnderThePlayerDoesNothing) {
-    IslandOf(Type::MONSTER_HOUSE, 3, {0, 0, 0});
+    const int id = Others().at(0);
+    Island* den = IslandOf(Type::MONSTER_HOUSE, id);
     w.body->GetCharaStatus()->IslandID = 9; // matches no island
-    w.PlacePlayer(glm::vec3(7, 0, 1));
+    StandAt(den, kSqr50);
     Poll();
-    EXPECT_FALSE(w.islands->GetIsland(3)->m_islandInfo->m_isDoneSpecial);
+    EXPECT_FALSE(w.islands->GetIsland(id)->m_islandInfo->m_isDoneSpecial);
 }
 
 } // namespace

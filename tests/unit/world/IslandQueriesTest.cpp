@@ -2,7 +2,8 @@
 // and the player's ring around an island's centre and its pedestal.
 #include <gtest/gtest.h>
 
-#include "unit/world/IslandWorld.h"
+#include "game/items/SwordStone.h"
+#include "unit/hub/MainSceneWorld.h"
 
 namespace {
 
@@ -10,17 +11,18 @@ class IslandQueries : public ::testing::Test {
 protected:
     // An island copy by hand, centred at _pos, appended to the created list.
     Island* Add(int _id, const glm::vec3& _pos, bool _withMark = true) {
-        engine::GameObject* obj = w.world.host.scene().CreateGameObject("Island" + std::to_string(_id));
+        engine::GameObject* obj = w.host.scene().CreateGameObject("Island" + std::to_string(_id));
         obj->transform()->SetPosition(_pos);
         Island* island = obj->AddComponent<Island>();
-        if (_withMark) island->m_centerMarkObj = w.world.host.scene().CreateGameObject("CenterMark", obj->transform());
+        if (_withMark)
+            island->m_centerMarkObj = w.host.scene().CreateGameObject("CenterMark", obj->transform());
         island->m_islandInfo = std::make_shared<IslandInfo>();
         island->m_islandInfo->m_isLandID = _id;
         island->m_innterDistance = 100.0f;
         w.islands->m_createIslandList.emplace_back(island);
         return island;
     }
-    IslandWorld w;
+    MainSceneWorld w{MainSceneWorld::Start::Title};
 };
 
 TEST_F(IslandQueries, NearestIslandFirstInCreationOrderWinsATie) {
@@ -50,7 +52,7 @@ TEST_F(IslandQueries, DestroyedIslandsAreSkipped) {
     Island* a = Add(7, {0, 0, 0});
     Add(8, {-70, 0, 0});
     engine::Destroy(a->gameObject());
-    w.world.host.Step();
+    w.host.Step();
     EXPECT_EQ(w.islands->SearchInIslandID(glm::vec3(0.0f)), 8);
     EXPECT_EQ(w.islands->GetIsland(7), nullptr);
 }
@@ -84,9 +86,9 @@ TEST_F(IslandQueries, PlayersRingAroundTheCentre) {
 TEST_F(IslandQueries, PlayersRingAroundThePedestal) {
     Island* island = Add(7, {0, 0, 0});
     EXPECT_EQ(island->IsNearSwordStone(), 3) << "no pedestal";
-    engine::GameObject* stoneObj = w.world.host.scene().CreateGameObject("SwordStone", island->transform());
+    engine::GameObject* stoneObj = w.host.scene().CreateGameObject("SwordStone", island->transform());
     stoneObj->transform()->SetPosition({5, 1, 5});
-    engine::GameObject* rest = w.world.host.scene().CreateGameObject("SwordPos", stoneObj->transform());
+    engine::GameObject* rest = w.host.scene().CreateGameObject("SwordPos", stoneObj->transform());
     rest->transform()->SetLocalPosition({0, 0.5f, 0});
     SwordStone* stone = stoneObj->AddComponent<SwordStone>();
     stone->m_swordObj = rest;
