@@ -175,7 +175,7 @@ public:
     engine::Ref<PitfallsManager> m_pitfallsManager;
     engine::Ref<SkyboxManager> m_skyBoxManager;
     engine::Ref<EndingManager> m_endingManager;
-    // Set by the island service when it creates the start island.
+    // Set by the island service when it creates the start island: optional until then, so guarded.
     engine::Ref<HomeManager> m_homeManager;
 
     engine::Ref<engine::GameObject> Player;
@@ -237,6 +237,7 @@ public:
     int m_layerMask = 0;
     bool m_isPause = false;
     std::shared_ptr<LoadCSV> m_textLoader;
+    // The gate the player stands in, if any: optional, so guarded.
     engine::Ref<WarpSystem> m_nowWarpSystem;
     float prevTime = 0.0f;
     int frameCount = 0;
@@ -259,7 +260,7 @@ private:
     void OneSecondTick();
     void OnClockEvent(uint32_t _passTime);
     void StartGameOver();
-    // The music the sound service plays or switches to; INT_MAX when none.
+    // The music the sound service plays or switches to.
     int PlayingBGM() const;
     Island* StartIsland() const;
 

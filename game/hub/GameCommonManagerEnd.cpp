@@ -16,17 +16,17 @@
 
 void GameCommonManager::Pause() {
     m_isPause = true;
-    if (m_enemyManager) m_enemyManager->PauseAllEnemy();
-    if (CharaBase* body = GetPlayer()) body->Pause();
-    if (PlayerController* controller = GetPlayerController()) controller->Pause();
+    m_enemyManager->PauseAllEnemy();
+    GetPlayer()->Pause();
+    GetPlayerController()->Pause();
     engine::Tweens::PauseAll();
 }
 
 void GameCommonManager::Resume() {
     m_isPause = false;
-    if (m_enemyManager) m_enemyManager->ResumeAllEnemy();
-    if (CharaBase* body = GetPlayer()) body->Resume();
-    if (PlayerController* controller = GetPlayerController()) controller->Resume();
+    m_enemyManager->ResumeAllEnemy();
+    GetPlayer()->Resume();
+    GetPlayerController()->Resume();
     engine::Tweens::PlayAll();
 }
 
@@ -53,9 +53,8 @@ void GameCommonManager::UpdateAndroid() {
 
 void GameCommonManager::StartGameOver() {
     m_isGameOver = true;
-    if (m_gageManager && m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
-    if (AudioManager* audio = m_audioManager ? m_audioManager.Get() : AudioManager::Instance())
-        audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM6, 0.5f, 0.3f);
+    if (m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
+    m_audioManager->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM6, 0.5f, 0.3f);
     bool isNewWeaponScore = false;
     bool isNewScoreDays = false;
     {
@@ -80,18 +79,17 @@ void GameCommonManager::StartGameOver() {
                              .AppendInterval(0.2f)
                              .AppendCallback([self, isNewScoreDays, isNewWeaponScore] {
                                  if (!self) return;
-                                 if (engine::GameObject* layer = self->m_gameOverLayer.Get()) {
-                                     GameUtility::Boyon(layer, 0.2f, 1.2f, 1.0f);
-                                     if (auto* screen = layer->GetComponent<GameOverScene>())
-                                         screen->Init(isNewScoreDays, isNewWeaponScore, 0.2f);
-                                 }
-                                 if (self->m_enemyManager) self->m_enemyManager->ClearAllEnemy();
+                                 engine::GameObject* layer = self->m_gameOverLayer.Get();
+                                 GameUtility::Boyon(layer, 0.2f, 1.2f, 1.0f);
+                                 if (auto* screen = layer->GetComponent<GameOverScene>())
+                                     screen->Init(isNewScoreDays, isNewWeaponScore, 0.2f);
+                                 self->m_enemyManager->ClearAllEnemy();
                              });
 }
 
 void GameCommonManager::GameOverByClear() {
     m_isGameOver = true;
-    if (m_gageManager && m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
+    if (m_gageManager->gage_tired) m_gageManager->gage_tired->StopRedImageFlash();
     const auto batch = SaveLoad::SaveBatch();
     if (m_weaponScoreWeaponID > 0)
         SaveLoad::SaveWeaponRankInfoIf(SaveLoad::GetTotalPoint(m_weaponScoreWeaponID), m_weaponScoreWeaponID);
@@ -105,17 +103,17 @@ void GameCommonManager::BackToTitle() {
     // Neither the run start nor the death sequence may go on behind the title.
     if (m_startGameRoutine.IsRunning()) StopCoroutine(m_startGameRoutine);
     m_startGameRoutine = {};
-    if (m_enemyPopRoutine.IsRunning() && m_enemyPopManager) m_enemyPopManager->StopCoroutine(m_enemyPopRoutine);
+    if (m_enemyPopRoutine.IsRunning()) m_enemyPopManager->StopCoroutine(m_enemyPopRoutine);
     m_enemyPopRoutine = {};
     // A stopped run start would leave its overlay over the title.
-    if (m_loadingImage) m_loadingImage->SetActive(false);
+    m_loadingImage->SetActive(false);
     m_gameOverSequence.Kill();
     m_goHomeSequence.Kill();
     m_loadingFadeSequence.Kill();
     m_startTutorialSequence.Kill();
     engine::Time::timeScale = 1.0f;
-    if (m_enemyManager) m_enemyManager->ClearAllEnemy();
-    GameOverScene* screen = m_gameOverLayer ? m_gameOverLayer->GetComponent<GameOverScene>() : nullptr;
+    m_enemyManager->ClearAllEnemy();
+    GameOverScene* screen = m_gameOverLayer->GetComponent<GameOverScene>();
     if (screen)
         screen->OnClick_home();
     else
@@ -123,8 +121,8 @@ void GameCommonManager::BackToTitle() {
 }
 
 void GameCommonManager::OpenOpenignLayer(bool _isHighScoreAnd50) {
-    if (m_gameOverLayer) m_gameOverLayer->SetActive(false);
-    if (m_openingLayer) m_openingLayer->SetActive(true);
+    m_gameOverLayer->SetActive(false);
+    m_openingLayer->SetActive(true);
     if (OpeningScene* opening = GetOpeningLayer()) opening->Init();
     if (_isHighScoreAnd50) GameUtility::ShowRequestReview();
 }

@@ -21,7 +21,7 @@ void GameCommonManager::Update() {
     UpdateAndroid();
     if (m_isPause) return;
     const float dt = engine::Time::deltaTime;
-    if (!m_isGameOver && m_itemManager) m_itemManager->UpdateLocal(dt);
+    if (!m_isGameOver) m_itemManager->UpdateLocal(dt);
 
     m_shaderResetCnt += dt;
     if (m_shaderResetCnt > 1.0f) {
@@ -33,7 +33,7 @@ void GameCommonManager::Update() {
     const float now = engine::Time::realtimeSinceStartup();
     const float elapsed = now - prevTime;
     if (elapsed >= 0.5f) {
-        if (m_debugManager && m_debugManager->m_FPS) {
+        if (m_debugManager->m_FPS) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "fps %g",
                           static_cast<double>(static_cast<float>(frameCount) / elapsed));
@@ -45,7 +45,7 @@ void GameCommonManager::Update() {
 
     if (m_isGameOver) return;
     TransObject();
-    if (CharaBase* body = GetPlayer(); body && body->m_isDeath) StartGameOver();
+    if (GetPlayer()->m_isDeath) StartGameOver();
     OneSecondTick();
 }
 
@@ -57,7 +57,7 @@ void GameCommonManager::OneSecondTick() {
     m_oneTimeCnt = 0.0f;
     if (m_passTime > static_cast<uint32_t>(TIME_FOR_NIGHT)) return;
     ++m_passTime;
-    if (m_age_circleGage) m_age_circleGage->UpdateValue(static_cast<float>(m_passTime));
+    m_age_circleGage->UpdateValue(static_cast<float>(m_passTime));
     if (m_passTime != m_passTimeOld) OnClockEvent(m_passTime);
     m_passTimeOld = m_passTime;
 }
@@ -65,7 +65,7 @@ void GameCommonManager::OneSecondTick() {
 void GameCommonManager::OnClockEvent(uint32_t _passTime) {
     const bool boss = m_nowScene == NOW_SCENE::BOSS;
     if (_passTime == static_cast<uint32_t>(TIME_FOR_EVENING)) {
-        if (m_skyBoxManager) m_skyBoxManager->ChangeLight(1, false);
+        m_skyBoxManager->ChangeLight(1, false);
         if (!boss) GameUtility::ShowPopupNoneBtnAtConstPos(1, TEXT_EVENING, 3.0f, 0.0f, 1);
     } else if (_passTime == static_cast<uint32_t>(TIME_FOR_EVENING + 3)) {
         // The flag is used up even in the boss fight, so the tutorial never comes later in this launch.
@@ -79,17 +79,14 @@ void GameCommonManager::OnClockEvent(uint32_t _passTime) {
                 TUTORIAL_GO_HOME, "hoge", "", nullptr,
                 [self] {
                     if (!self) return;
-                    AudioManager* audio =
-                        self->m_audioManager ? self->m_audioManager.Get() : AudioManager::Instance();
-                    if (audio && self->m_mainCanvas)
-                        audio->PlaySE(self->m_mainCanvas->transform()->position(),
-                                      AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
+                    self->m_audioManager->PlaySE(self->m_mainCanvas->transform()->position(),
+                                                 AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
                     self->Resume();
                 },
                 glm::vec3(0.0f, 30.0f, 0.0f), static_cast<int>(ID_BLOCK_BG::BLOCK_BG_2000));
         });
     } else if (_passTime == static_cast<uint32_t>(TIME_FOR_NIGHT)) {
-        if (m_skyBoxManager) m_skyBoxManager->ChangeLight(2, false);
+        m_skyBoxManager->ChangeLight(2, false);
         GameUtility::ShowPopupNoneBtnAtConstPos(3, TEXT_NIGHT, 5.0f, 0.0f, 1);
         m_isNight = true;
     }

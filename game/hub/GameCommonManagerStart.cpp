@@ -71,7 +71,7 @@ template <class T> engine::Ref<T> Sibling(engine::GameObject* _obj) {
 } // namespace
 
 void GameCommonManager::Awake() {
-    if (m_debugCanvasObj) m_debugCanvasObj->SetActive(false);
+    m_debugCanvasObj->SetActive(false);
     // Developer lines off, as the game ships; the platform's warnings and errors (a damaged save
     // among them) still reach stderr and the log file.
     engine::Log::SetEnabled(false);
@@ -95,10 +95,10 @@ void GameCommonManager::Awake() {
     m_endingManager = Sibling<EndingManager>(self);
     CheckWiring();
     // The quick-place bars' kinds.
-    if (m_mushroomManager) m_mushroomManager->m_itemType = Item::TYPE_ITEM::MUSHROOM_COMEON;
-    if (m_pitfallsBtnManager) m_pitfallsBtnManager->m_itemType = Item::TYPE_ITEM::PITFALLS;
-    if (m_firePlaceManager) m_firePlaceManager->m_itemType = Item::TYPE_ITEM::FIRE_PLACE;
-    if (m_waraManager) m_waraManager->m_itemType = Item::TYPE_ITEM::WARA;
+    m_mushroomManager->m_itemType = Item::TYPE_ITEM::MUSHROOM_COMEON;
+    m_pitfallsBtnManager->m_itemType = Item::TYPE_ITEM::PITFALLS;
+    m_firePlaceManager->m_itemType = Item::TYPE_ITEM::FIRE_PLACE;
+    m_waraManager->m_itemType = Item::TYPE_ITEM::WARA;
     // Occluder fading.
     m_layerMask = engine::LayerMask::GetMask("TREE");
     m_transMat = engine::Material::Create("Custom/DitherTransparent");
@@ -128,18 +128,18 @@ void GameCommonManager::StartGame() {
 }
 
 void GameCommonManager::SetLoadingBar(float _value) {
-    engine::GameObject* sliderObj = m_loadingImage ? m_loadingImage->Find("Slider") : nullptr;
+    engine::GameObject* sliderObj = m_loadingImage->Find("Slider");
     if (auto* slider = sliderObj ? sliderObj->GetComponent<engine::ui::Slider>() : nullptr)
         slider->SetValue(_value);
 }
 
 Island* GameCommonManager::StartIsland() const {
-    return m_islandManager ? m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND) : nullptr;
+    return m_islandManager->GetIsland(OpeningScene::IDX_START_ISLAND);
 }
 
 engine::Routine GameCommonManager::StartGameCol() {
-    engine::GameObject* sliderObj = m_loadingImage ? m_loadingImage->Find("Slider") : nullptr;
-    auto* group = m_loadingImage ? m_loadingImage->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    engine::GameObject* sliderObj = m_loadingImage->Find("Slider");
+    auto* group = m_loadingImage->GetComponent<engine::ui::CanvasGroup>();
     engine::Ref<engine::GameObject> sliderRef = sliderObj;
     engine::Ref<engine::ui::CanvasGroup> groupRef = group;
 
@@ -149,7 +149,7 @@ engine::Routine GameCommonManager::StartGameCol() {
     if (sliderObj) sliderObj->SetActive(true);
     SetLoadingBar(0.0f);
     if (group) group->alpha = 1.0f;
-    if (m_loadingImage) m_loadingImage->SetActive(true);
+    m_loadingImage->SetActive(true);
     if (group) engine::DOFade(group, 1.0f, 0.2f);
     // Over the loading overlay, gone before the first tutorial.
     if (const auto notice = SaveLoad::SaveTroubleNotice())
@@ -162,28 +162,23 @@ engine::Routine GameCommonManager::StartGameCol() {
     m_weaponScoreWeaponID = 0;
     m_passDay = 1;
     ResetDayLight();
-    if (m_text_age) m_text_age->text = std::to_string(m_passDay);
-    if (m_nextDayInfoLayer) m_nextDayInfoLayer->Init();
-    if (m_endingLayer) m_endingLayer->Init();
+    m_text_age->text = std::to_string(m_passDay);
+    m_nextDayInfoLayer->Init();
+    m_endingLayer->Init();
     EndingFlgManager::ResetRunFlags();
 
     // 3. All preloads done (failed ones count as done).
     m_startStep = 3;
-    if (m_resManager) {
-        while (m_resManager && !m_resManager->IsResLoaded())
-            co_await engine::NextFrame();
-    } else {
-        engine::Log::Warn("ResourceManager がないので読み込みを待ちません");
-    }
+    while (!m_resManager->IsResLoaded())
+        co_await engine::NextFrame();
     SetLoadingBar(0.2f);
     co_await engine::Wait(0.1f);
 
     // 4. The day's islands and the player on the start island.
     m_startStep = 4;
-    if (m_islandManager) {
-        m_islandManager->LoadIslandTemplate();
-        m_islandManager->ReCreateIslands();
-    }
+    m_islandManager->LoadIslandTemplate();
+    m_islandManager->ReCreateIslands();
+    // Optional: the island service hands the house over when it makes the start island.
     if (m_homeManager)
         m_homeManager->Init();
     else
@@ -192,21 +187,17 @@ engine::Routine GameCommonManager::StartGameCol() {
     Island* startIsland = StartIsland();
     if (!startIsland) engine::Log::Info("StartGameCol: no start island yet; the player wakes at the origin");
     const glm::vec3 islandPos = startIsland ? startIsland->GetPosition() : glm::vec3(0.0f);
-    if (PlayerController* controller = GetPlayerController()) {
-        controller->Init();
-        controller->HideFollowUI();
-    }
-    if (Player) {
-        Player->transform()->SetPosition(islandPos + PLAYER_START_OFFSET);
-        Player->transform()->SetEulerAngles(PLAYER_START_EULER);
-    }
-    if (CharaBase* body = GetPlayer()) body->PlayAnimForce(CharaBase::STATE_PLAYER::IDLE, false, true);
+    GetPlayerController()->Init();
+    GetPlayerController()->HideFollowUI();
+    Player->transform()->SetPosition(islandPos + PLAYER_START_OFFSET);
+    Player->transform()->SetEulerAngles(PLAYER_START_EULER);
+    GetPlayer()->PlayAnimForce(CharaBase::STATE_PLAYER::IDLE, false, true);
     SetLoadingBar(0.3f);
     co_await engine::Wait(0.1f);
 
     // 5. Every island exists.
     m_startStep = 5;
-    while (m_islandManager && !m_islandManager->IsLoadedAllIsland())
+    while (!m_islandManager->IsLoadedAllIsland())
         co_await engine::NextFrame();
     SaveLoad::m_uniqIDDic.clear();
     SetLoadingBar(0.4f);
@@ -214,43 +205,37 @@ engine::Routine GameCommonManager::StartGameCol() {
 
     // 6. Enemies of the day.
     m_startStep = 6;
-    if (CharaBase* body = GetPlayer()) body->RemoveWeapon();
-    if (m_enemyPopManager) m_enemyPopManager->m_monster_field_level = 0;
-    if (m_enemyManager) m_enemyManager->ClearAllEnemy();
-    if (m_enemyPopManager) {
-        // Kept so that a return to the title can stop the spawner too: it runs on its own object.
-        m_enemyPopRoutine = m_enemyPopManager->StartCoroutine(m_enemyPopManager->PopAllEnemyCol(false));
-        co_await m_enemyPopRoutine;
-    }
+    GetPlayer()->RemoveWeapon();
+    m_enemyPopManager->m_monster_field_level = 0;
+    m_enemyManager->ClearAllEnemy();
+    // Kept so that a return to the title can stop the spawner too: it runs on its own object.
+    m_enemyPopRoutine = m_enemyPopManager->StartCoroutine(m_enemyPopManager->PopAllEnemyCol(false));
+    co_await m_enemyPopRoutine;
 
     // 7. World items and the island panels.
     m_startStep = 7;
-    if (m_itemManager) m_itemManager->ClearItems();
-    if (m_ItemPopManager) {
-        m_ItemPopManager->StartPop();
-        m_ItemPopManager->PopAllItems();
-    }
-    if (m_miniWorldMap) {
-        m_miniWorldMap->UpdateIslandInfoSymple(OpeningScene::IDX_START_ISLAND);
-        m_miniWorldMap->UpdateIslandArrowIcon(OpeningScene::IDX_START_ISLAND);
-    }
-    if (m_islandManager) m_islandManager->UpdateIslandUIInfo(StartIsland());
+    m_itemManager->ClearItems();
+    m_ItemPopManager->StartPop();
+    m_ItemPopManager->PopAllItems();
+    m_miniWorldMap->UpdateIslandInfoSymple(OpeningScene::IDX_START_ISLAND);
+    m_miniWorldMap->UpdateIslandArrowIcon(OpeningScene::IDX_START_ISLAND);
+    m_islandManager->UpdateIslandUIInfo(StartIsland());
     SetLoadingBar(0.6f);
     co_await engine::Wait(0.1f);
 
     // 8. The player's body and the screens back to a fresh run.
     m_startStep = 8;
-    if (m_foodManager) m_foodManager->ClearFoodStock();
-    if (CharaBase* body = GetPlayer()) body->HealAll(false);
-    if (m_homeManager) m_homeManager->m_canSleep = false;
-    if (m_gameOverLayer) m_gameOverLayer->SetActive(false);
-    if (m_openingLayer) m_openingLayer->SetActive(false);
-    if (m_craftManager) m_craftManager->ResetMargeItem();
-    if (m_craftLayer) m_craftLayer->ResetLayer();
+    m_foodManager->ClearFoodStock();
+    GetPlayer()->HealAll(false);
+    if (m_homeManager) m_homeManager->m_canSleep = false; // optional, as above
+    m_gameOverLayer->SetActive(false);
+    m_openingLayer->SetActive(false);
+    m_craftManager->ResetMargeItem();
+    m_craftLayer->ResetLayer();
     for (MushroomManager* bar :
          {m_mushroomManager.Get(), m_pitfallsBtnManager.Get(), m_firePlaceManager.Get(), m_waraManager.Get()})
-        if (bar) bar->UpdateMushroomInfo();
-    if (m_buttonManager && m_buttonManager->m_itemButtonGroup)
+        bar->UpdateMushroomInfo();
+    if (m_buttonManager->m_itemButtonGroup)
         m_buttonManager->m_itemButtonGroup->gameObject()->SetActive(false);
     SetLoadingBar(0.8f);
     co_await engine::Wait(0.1f);
@@ -272,37 +257,31 @@ engine::Routine GameCommonManager::StartGameCol() {
                 .InsertCallback(0.6f, [overlay] {
                     if (overlay) overlay->SetActive(false);
                 });
-    } else if (m_loadingImage) {
+    } else {
         m_loadingImage->SetActive(false);
     }
     m_textLoader = std::make_shared<LoadCSV>();
     m_textLoader->Load(TEST_TABLE);
     ReleaseCats(islandPos);
-    if (AudioManager* audio = m_audioManager ? m_audioManager.Get() : AudioManager::Instance()) {
-        engine::Camera* cam = GetMainCamera();
-        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::BIRD, 1.0f,
-                      0.5f);
-    }
-    if (CharaBase* body = GetPlayer()) body->PlayAnimForce(CharaBase::STATE_PLAYER::DIE_UP, true, true);
+    engine::Camera* cam = GetMainCamera();
+    m_audioManager->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::BIRD,
+                           1.0f, 0.5f);
+    GetPlayer()->PlayAnimForce(CharaBase::STATE_PLAYER::DIE_UP, true, true);
     co_await engine::Wait(3.0f);
 
     // 11. It stands up.
     m_startStep = 11;
-    if (CharaBase* body = GetPlayer()) body->PlayAnimForce(CharaBase::STATE_PLAYER::IDLE, true, true);
-    if (Player) {
-        engine::Transform* t = Player->transform();
-        engine::DOLocalRotate(t, glm::vec3(0.0f, t->localEulerAngles().y, 0.0f), 1.0f);
-    }
+    GetPlayer()->PlayAnimForce(CharaBase::STATE_PLAYER::IDLE, true, true);
+    engine::Transform* t = Player->transform();
+    engine::DOLocalRotate(t, glm::vec3(0.0f, t->localEulerAngles().y, 0.0f), 1.0f);
     co_await engine::Wait(1.0f);
 
     // 12. The run is on.
     m_startStep = 12;
     m_isGameOver = false;
     StartTutorial();
-    if (PlayerController* controller = GetPlayerController()) {
-        controller->SetFollowUI();
-        controller->ShowFollowUI();
-    }
+    GetPlayerController()->SetFollowUI();
+    GetPlayerController()->ShowFollowUI();
     DropStarterItems();
     GameUtility::ShowFlavorText(TEXT_WAKE_UP, 2.0f);
     co_await engine::Wait(0.5f);
@@ -315,13 +294,10 @@ engine::Routine GameCommonManager::StartGameCol() {
         TUTORIAL_HP, "hoge", "",
         [self] {
             if (!self) return;
-            if (AudioManager* audio =
-                    self->m_audioManager ? self->m_audioManager.Get() : AudioManager::Instance())
-                if (self->m_mainCanvas)
-                    audio->PlaySE(self->m_mainCanvas->transform()->position(),
-                                  AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
+            self->m_audioManager->PlaySE(self->m_mainCanvas->transform()->position(),
+                                         AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
             self->Resume();
-            if (self->m_buttonManager && self->m_buttonManager->m_itemButtonGroup)
+            if (self->m_buttonManager->m_itemButtonGroup)
                 GameUtility::Boyon(self->m_buttonManager->m_itemButtonGroup->gameObject(), 0.2f, 1.2f, 0.8f);
         },
         nullptr, glm::vec3(0.0f), static_cast<int>(ID_BLOCK_BG::BLOCK_BG_2000));
@@ -343,7 +319,7 @@ void GameCommonManager::ReleaseCats(const glm::vec3& _islandPos) {
         seq.AppendInterval(static_cast<float>(i) * 0.5f);
         if (!cat) continue;
         cat->SetActive(false);
-        if (m_enemyManager) m_enemyManager->m_noneEnemyAnimlList.push_back(cat);
+        m_enemyManager->m_noneEnemyAnimlList.push_back(cat);
         engine::Ref<engine::GameObject> catRef = cat;
         seq.AppendCallback([catRef] {
             if (catRef) catRef->SetActive(true);
@@ -352,10 +328,9 @@ void GameCommonManager::ReleaseCats(const glm::vec3& _islandPos) {
 }
 
 void GameCommonManager::DropStarterItems() {
-    if (!m_ItemPopManager) return;
     Island* island = StartIsland();
     for (const StarterItem& item : STARTER_ITEMS) {
-        const glm::vec3 base = Player ? Player->transform()->position() : glm::vec3(0.0f);
+        const glm::vec3 base = Player->transform()->position();
         m_ItemPopManager->PopObj(island, item.type, Item::TYPE_WEAPON::NONE, true, true, std::nullopt,
                                  base + item.offset, true, true, -1);
     }
@@ -370,7 +345,6 @@ void GameCommonManager::ChangeButtonsPos() {
     const bool left = SaveLoad::Load<int>(SaveLoad::SAVE_KEY::SETTING_BUTTON_IS_LEFT) == 1;
     if (left == m_isSetButtonLeft) return;
     m_isSetButtonLeft = left;
-    if (!m_buttonsParent) return;
     for (engine::GameObject* child : m_buttonsParent->ChildObjects()) {
         engine::Transform* t = child->transform();
         glm::vec3 p = t->localPosition();

@@ -1,6 +1,5 @@
 // The hub's tables, accessors, score and best-sword bookkeeping, music by day, daylight and
 // occluder fading.
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -65,11 +64,11 @@ void GameCommonManager::OnDestroy() {
 }
 
 CharaBase* GameCommonManager::GetPlayer() const {
-    return Player ? Player->GetComponent<CharaBase>() : nullptr;
+    return Player->GetComponent<CharaBase>();
 }
 
 PlayerController* GameCommonManager::GetPlayerController() const {
-    return Player ? Player->GetComponent<PlayerController>() : nullptr;
+    return Player->GetComponent<PlayerController>();
 }
 
 CameraCtrl* GameCommonManager::GetMainCameraCtrl() const {
@@ -78,7 +77,7 @@ CameraCtrl* GameCommonManager::GetMainCameraCtrl() const {
 }
 
 OpeningScene* GameCommonManager::GetOpeningLayer() const {
-    return m_openingLayer ? m_openingLayer->GetComponent<OpeningScene>() : nullptr;
+    return m_openingLayer->GetComponent<OpeningScene>();
 }
 
 engine::GameObject* GameCommonManager::GetBlockBG(ID_BLOCK_BG _id) const {
@@ -100,7 +99,7 @@ float GameCommonManager::m_passDayF() const {
 
 void GameCommonManager::AddScore(float _value) {
     m_score += _value;
-    if (m_text_score) m_text_score->text = std::to_string(RoundHalfToEven(static_cast<double>(m_score)));
+    m_text_score->text = std::to_string(RoundHalfToEven(static_cast<double>(m_score)));
 }
 
 void GameCommonManager::UpdateBestWeaponID(int _weaponID) {
@@ -116,34 +115,27 @@ std::string GameCommonManager::GetDeathReason() const {
 }
 
 int GameCommonManager::PlayingBGM() const {
-    AudioManager* audio = m_audioManager ? m_audioManager.Get() : AudioManager::Instance();
-    return audio ? audio->GetPlayBGMID() : INT_MAX;
+    return m_audioManager->GetPlayBGMID();
 }
 
 AudioManager::ID_BGM GameCommonManager::ChooseBGMbyDay() const {
     if (m_nowScene == NOW_SCENE::BOSS) return AudioManager::ID_BGM::BGM9;
     const int d = m_passDay;
     if (d < 2) return AudioManager::ID_BGM::BGM2;
-    const float stock = m_foodManager ? m_foodManager->m_stockNumFloat : 0.0f;
-    if (stock >= 1.0f) return AudioManager::ID_BGM::BGM7;
+    if (m_foodManager->m_stockNumFloat >= 1.0f) return AudioManager::ID_BGM::BGM7;
     return (d / 3) % 2 == 0 ? AudioManager::ID_BGM::BGM2 : AudioManager::ID_BGM::BGM3;
 }
 
 void GameCommonManager::PlayBGMbyDay(AudioManager::ID_BGM _playID) {
     const AudioManager::ID_BGM id = _playID == AudioManager::ID_BGM::NUM ? ChooseBGMbyDay() : _playID;
     if (static_cast<int>(id) == PlayingBGM()) return;
-    AudioManager* audio = m_audioManager ? m_audioManager.Get() : AudioManager::Instance();
-    if (!audio) {
-        engine::Log::Warn("AudioManager がセットされていません");
-        return;
-    }
     const bool quiet = id == AudioManager::ID_BGM::BGM9 || id == AudioManager::ID_BGM::BGM7;
-    audio->PlayBGMwithFadeOut(id, 1.0f, quiet ? 0.15f : 0.5f);
+    m_audioManager->PlayBGMwithFadeOut(id, 1.0f, quiet ? 0.15f : 0.5f);
 }
 
 void GameCommonManager::AddDayEffect() {
     const std::string day = std::to_string(m_passDay);
-    if (m_text_age) m_text_age->text = day;
+    m_text_age->text = day;
     engine::Ref<engine::GameObject> banner = m_ageTextObj;
     engine::Tweens::NewSequence().AppendInterval(2.0f).AppendCallback([banner, day] {
         if (!banner) return;
@@ -155,39 +147,37 @@ void GameCommonManager::AddDayEffect() {
                                                "今日も一日がんばるぞい!"};
         GameUtility::ShowFlavorText(kMorning[engine::Random::Range(0, 3)], 2.0f);
     });
-    if (m_buttonManager) m_buttonManager->OnClick_exitHome();
+    m_buttonManager->OnClick_exitHome();
     // The hunger music stays until the player has eaten.
     if (PlayingBGM() != static_cast<int>(AudioManager::ID_BGM::BGM4)) PlayBGMbyDay(AudioManager::ID_BGM::NUM);
 }
 
 void GameCommonManager::ResetDayLight() {
-    if (CircleGage* gauge = m_age_circleGage.Get()) {
-        gauge->Reset();
-        gauge->SetMax(static_cast<float>(TIME_FOR_NIGHT));
-        gauge->UpdateValue(0.0f);
-    }
+    m_age_circleGage->Reset();
+    m_age_circleGage->SetMax(static_cast<float>(TIME_FOR_NIGHT));
+    m_age_circleGage->UpdateValue(0.0f);
     m_passTime = 0;
     m_passTimeOld = 0;
-    if (m_skyBoxManager) m_skyBoxManager->ChangeLight(0, true);
+    m_skyBoxManager->ChangeLight(0, true);
     m_isNight = false;
 }
 
 void GameCommonManager::OpenItemLayer() {
     GameUtility::DestroyAllPopup();
-    if (m_itemLayer) m_itemLayer->Open();
+    m_itemLayer->Open();
 }
 
 void GameCommonManager::CloseItemLayer(bool _isCloseBlackBG) {
     GameUtility::DestroyAllPopup();
-    if (m_itemLayer) m_itemLayer->Close(_isCloseBlackBG);
+    m_itemLayer->Close(_isCloseBlackBG);
 }
 
 void GameCommonManager::OpenCraftLayer() {
-    if (m_craftLayer) m_craftLayer->Open();
+    m_craftLayer->Open();
 }
 
 void GameCommonManager::CloseCraftLayer(bool _isResetAll) {
-    if (m_craftLayer) m_craftLayer->Close(_isResetAll);
+    m_craftLayer->Close(_isResetAll);
 }
 
 bool GameCommonManager::IsTransObject(const engine::GameObject* _obj) const {
@@ -198,7 +188,7 @@ bool GameCommonManager::IsTransObject(const engine::GameObject* _obj) const {
 
 void GameCommonManager::TransObject() {
     engine::Camera* cam = GetMainCamera();
-    if (!cam || !Player) return;
+    if (!cam) return;
     const glm::vec3 origin = cam->transform()->position();
     const glm::vec3 dir = Player->transform()->position() - origin;
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, dir, 100.0f, m_layerMask)) {
