@@ -19,15 +19,12 @@ ENGINE_RESET_STATICS([] { EndingFlgManager::ResetRunFlags(); });
 
 namespace {
 int EquippedScore() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    const ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    const Item* equip = items ? items->GetPlayerEquipItem() : nullptr;
+    const Item* equip = GameCommonManager::GetInstance()->m_itemManager->GetPlayerEquipItem();
     return equip ? equip->GetTotalScore() : 0;
 }
 
 int PassDay() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_passDay : 1;
+    return GameCommonManager::GetInstance()->m_passDay;
 }
 } // namespace
 

@@ -9,27 +9,16 @@
 #include "game/hub/GameCommonManager.h"
 #include "game/screens/GameOverScene.h"
 
-namespace {
-void SetAlpha(engine::ui::Text* _text, float _alpha) {
-    if (!_text) return;
-    engine::Color c = _text->color;
-    c.a = _alpha;
-    _text->color = c;
-}
-} // namespace
-
 void EndingLayer::Init() {
     m_textLoader = std::make_shared<LoadCSV>();
     m_textLoader->Load(ENDING_TABLE);
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && m_showRoutine.IsRunning()) hub->StopCoroutine(m_showRoutine);
+    if (m_showRoutine.IsRunning()) GameCommonManager::GetInstance()->StopCoroutine(m_showRoutine);
     m_isShowLayer = false;
 }
 
 void EndingLayer::ClearUIInfo() {
-    if (!m_mainText) return;
     m_mainText->text.clear();
-    SetAlpha(m_mainText.Get(), 0.0f);
+    GameUtility::SetAlpha(*m_mainText, 0.0f);
 }
 
 void EndingLayer::ShowLayer(int _layerID) {
@@ -39,10 +28,8 @@ void EndingLayer::ShowLayer(int _layerID) {
     }
     GameUtility::DestroyAllPopup();
     ClearUIInfo();
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM10, 0.5f, 0.3f);
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
+    hub->m_audioManager->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM10, 0.5f, 0.3f);
     m_isShowLayer = true;
     const bool dayMax = _layerID == ID_DAY_MAX;
     m_showRoutine = hub->StartCoroutine(ShowLayerCol(_layerID, true, !dayMax, dayMax));
@@ -54,27 +41,26 @@ void EndingLayer::ShowLayerNoneBG() {
         return;
     }
     ClearUIInfo();
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM5, 0.5f, 0.3f);
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
+    hub->m_audioManager->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM5, 0.5f, 0.3f);
     m_isShowLayer = true;
     m_showRoutine = hub->StartCoroutine(ShowLayerCol(ID_TEXT_ONLY, false, false, false));
 }
 
 engine::Routine EndingLayer::ShowLayerCol(int _layerID, bool _isImage, bool _isQuestion, bool _isReturn) {
     engine::Ref<EndingLayer> self = this;
-    if (_isImage && m_endingImage) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
+    if (_isImage) {
         const std::string path = ENDING_TEX_BASE + std::to_string(_layerID);
-        if (hub && hub->m_resManager) m_endingImage->sprite = hub->m_resManager->GetResource<engine::Texture>(path);
+        m_endingImage->sprite =
+            GameCommonManager::GetInstance()->m_resManager->GetResource<engine::Texture>(path);
     }
-    if (m_endingImage) m_endingImage->gameObject()->SetActive(_isImage);
-    if (m_imageBG) m_imageBG->gameObject()->SetActive(_isImage);
+    m_endingImage->gameObject()->SetActive(_isImage);
+    m_imageBG->gameObject()->SetActive(_isImage);
     co_await engine::Wait(3.5f);
     if (!self) co_return;
 
-    if (m_mainText) engine::DOFade(m_mainText.Get(), 1.0f, 1.0f);
+    engine::DOFade(m_mainText.Get(), 1.0f, 1.0f);
+    // The table is read at run start (Init); an ending comes only during a run.
     const std::string text = m_textLoader ? m_textLoader->SearchText(_layerID, 0) : std::string();
     auto finish = [self, _isQuestion, _isReturn] {
         if (!self) return;
@@ -84,13 +70,9 @@ engine::Routine EndingLayer::ShowLayerCol(int _layerID, bool _isImage, bool _isQ
             self->ShowContinueGamePopup();
         self->m_isShowLayer = false;
     };
-    if (m_textScript) {
-        m_textScript->SetCallBack(finish);
-        m_textScript->SetTextFieldSize(4, 20);
-        m_textScript->StartTalk(text, false);
-    } else {
-        finish();
-    }
+    m_textScript->SetCallBack(finish);
+    m_textScript->SetTextFieldSize(4, 20);
+    m_textScript->StartTalk(text, false);
 }
 
 void EndingLayer::ShowContinueGamePopup() {
@@ -112,7 +94,6 @@ void EndingLayer::ShowEndGamePopup() {
 void EndingLayer::OnContinue() {
     Close();
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
     hub->Resume();
     if (hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS) hub->m_nowScene = GameCommonManager::NOW_SCENE::GAME;
     hub->PlayBGMbyDay(AudioManager::ID_BGM::BGM7);
@@ -120,15 +101,14 @@ void EndingLayer::OnContinue() {
 
 void EndingLayer::OnEnd() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub) hub->GameOverByClear();
+    hub->GameOverByClear();
     Close();
-    if (hub && hub->m_gameOverLayer)
-        if (auto* gameOver = hub->m_gameOverLayer->GetComponent<GameOverScene>()) gameOver->OnClick_home();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(AudioManager::ID_BGM::BGM1, 1.0f, 0.3f);
+    hub->m_gameOverLayer->GetComponent<GameOverScene>()->OnClick_home();
+    hub->m_audioManager->PlayBGM(AudioManager::ID_BGM::BGM1, 1.0f, 0.3f);
 }
 
 void EndingLayer::Close() {
-    if (m_textScript && m_textScript->m_cannotEndFlg()) return;
+    if (m_textScript->m_cannotEndFlg()) return;
     GameUtility::Shun(gameObject(), 0.2f, 0.0f, true);
     GameUtility::CloseBlackBG(static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000));
 }

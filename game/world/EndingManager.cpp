@@ -55,17 +55,13 @@ void EndingManager::StartEnding(Pattern _pattern) {
 void EndingManager::ShowEndingLayer(int _layerID) {
     EndingFlgManager::m_isShowEnding = true;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
     hub->Pause();
-    if (hub->m_endingLayer) {
-        hub->m_endingLayer->ShowLayer(_layerID);
-        GameUtility::ShowObjAfterBlackFade(hub->m_endingLayer->gameObject());
-    }
+    hub->m_endingLayer->ShowLayer(_layerID);
+    GameUtility::ShowObjAfterBlackFade(hub->m_endingLayer->gameObject());
 }
 
 void EndingManager::ShowEndingLayerNoneBG() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->m_endingLayer) return;
     hub->m_endingLayer->ShowLayerNoneBG();
     GameUtility::ShowObjAfterBlackFade(hub->m_endingLayer->gameObject());
 }
@@ -73,12 +69,11 @@ void EndingManager::ShowEndingLayerNoneBG() {
 engine::Routine EndingManager::IslandOutCol() {
     engine::Log::Info("飛行機が来た");
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_ageTextObj)
-        for (auto* g : hub->m_ageTextObj->GetComponentsInChildren<engine::ui::Graphic>(true)) {
-            engine::Color c = g->color;
-            c.a = 0.0f;
-            g->color = c;
-        }
+    for (auto* g : hub->m_ageTextObj->GetComponentsInChildren<engine::ui::Graphic>(true)) {
+        engine::Color c = g->color;
+        c.a = 0.0f;
+        g->color = c;
+    }
     ShowEndingLayer(0);
     co_return;
 }
@@ -92,42 +87,34 @@ engine::Routine EndingManager::MonsterCol() {
 engine::Routine EndingManager::TrueEndingCol() {
     engine::Ref<EndingManager> self = this;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub->m_buttonManager) hub->m_buttonManager->DeactiveDashBtn(0);
+    hub->m_buttonManager->DeactiveDashBtn(0);
     ShowEndingLayerNoneBG();
 
     IslandManager* islands = hub->m_islandManager.Get();
-    PlayerController* controller = hub->GetPlayerController();
-    const int playerIsland = controller ? controller->islandID_now : IslandManager::HOME_ISLAND_ID;
-    if (islands && hub->m_ItemPopManager)
-        for (const auto& ref : std::vector(islands->m_createIslandList))
-            if (ref && ref->m_islandInfo) hub->m_ItemPopManager->DeleteIslandAllItems(ref->m_islandInfo->m_isLandID);
-    if (islands) islands->DestroyAllIslandWithout(playerIsland);
-    if (hub->m_enemyManager) hub->m_enemyManager->ClearAllEnemy();
-    if (hub->m_miniWorldMap) {
-        hub->m_miniWorldMap->UpdateIslandInfoSymple(playerIsland);
-        hub->m_miniWorldMap->UpdateIslandArrowIcon(playerIsland);
-    }
+    const int playerIsland = hub->GetPlayerController()->islandID_now;
+    for (const auto& ref : std::vector(islands->m_createIslandList))
+        if (ref && ref->m_islandInfo)
+            hub->m_ItemPopManager->DeleteIslandAllItems(ref->m_islandInfo->m_isLandID);
+    islands->DestroyAllIslandWithout(playerIsland);
+    hub->m_enemyManager->ClearAllEnemy();
+    hub->m_miniWorldMap->UpdateIslandInfoSymple(playerIsland);
+    hub->m_miniWorldMap->UpdateIslandArrowIcon(playerIsland);
 
     co_await engine::Wait(1.0f);
     if (!self) co_return;
-    hub = GameCommonManager::GetInstance();
-    islands = hub ? hub->m_islandManager.Get() : nullptr;
-    if (Island* island = islands ? islands->GetIsland(playerIsland) : nullptr)
+    // The pedestal is an optional part of an island.
+    if (Island* island = islands->GetIsland(playerIsland))
         if (island->m_swordStone) island->m_swordStone->gameObject()->SetActive(false);
 
-    while (hub && hub->m_endingLayer && hub->m_endingLayer->m_isShowLayer)
+    while (hub->m_endingLayer->m_isShowLayer)
         co_await engine::NextFrame();
-    hub = GameCommonManager::GetInstance();
-    if (!hub || !self) co_return;
-    if (hub->m_endingLayer) hub->m_endingLayer->gameObject()->SetActive(false);
+    if (!self) co_return;
+    hub->m_endingLayer->gameObject()->SetActive(false);
     hub->m_nowScene = GameCommonManager::NOW_SCENE::BOSS;
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM9, 0.5f, 0.3f);
+    hub->m_audioManager->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM9, 0.5f, 0.3f);
     // The dinosaur drops in above the player; its roar entrance belongs to the boss's own brain.
-    engine::GameObject* player = hub->Player.Get();
-    if (hub->m_enemyPopManager && player)
-        hub->m_enemyPopManager->PopEnemyByPos(EnemyAI::TYPE_ENEMY::TREX,
-                                              player->transform()->position() + glm::vec3(0.0f, 40.0f, 10.0f));
+    hub->m_enemyPopManager->PopEnemyByPos(EnemyAI::TYPE_ENEMY::TREX, hub->Player->transform()->position() +
+                                                                         glm::vec3(0.0f, 40.0f, 10.0f));
     engine::Log::Info("BossEnemyDinosaur.SetAnim: not built yet");
 }
 

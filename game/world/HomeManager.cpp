@@ -19,10 +19,7 @@ constexpr int BG_1000 = static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_B
 constexpr int BG_2000 = static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000);
 
 void PlayCancel() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySE(hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform()->position() : glm::vec3(0.0f),
-                      AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
 }
 } // namespace
 
@@ -36,16 +33,15 @@ void HomeManager::Init() {
     UpdateHomeMeatusNumText();
     GameUtility::CloseBlackBG(BG_1000);
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
-    if (hub->m_buttonManager) hub->m_buttonManager->DeactiveHomeButtons();
+    hub->m_buttonManager->DeactiveHomeButtons();
     hub->Resume();
-    if (hub->m_miniWorldMap) hub->m_miniWorldMap->ActiveArrows(true);
+    hub->m_miniWorldMap->ActiveArrows(true);
 }
 
 void HomeManager::OnTriggerEnter(engine::Collider* _other) {
     if (!_other || _other->gameObject()->tag != "PLAYER") return;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || hub->IsGameOver() || hub->IsGamePause()) return;
+    if (hub->IsGameOver() || hub->IsGamePause()) return;
     // Sleeping would clear the boss with the beasts: the house stays shut during the fight.
     if (hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS) return;
     if (m_isInHouse || m_enterRoutine.IsRunning() || m_exitSequence.IsActive()) return;
@@ -56,20 +52,18 @@ engine::Routine HomeManager::EnterHomeCol() {
     engine::Log::Info("家入った");
     m_isInHouse = true;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub->Player) engine::DOMove(hub->Player->transform(), transform()->position(), ENTER_MOVE_TIME);
-    if (hub->m_miniWorldMap) hub->m_miniWorldMap->ActiveArrows(false);
+    engine::DOMove(hub->Player->transform(), transform()->position(), ENTER_MOVE_TIME);
+    hub->m_miniWorldMap->ActiveArrows(false);
     GameUtility::DestroyAllPopup();
     GameUtility::ShowBlackBG(BG_1000, 0.0f);
     co_await engine::Wait(ENTER_WAIT);
-    hub = GameCommonManager::GetInstance();
-    if (!hub) co_return;
     hub->Pause();
     if (FlgManager::InputFlg(TUTORIAL_HOME)) {
         m_helpObject = GameUtility::ShowPopupByName(TUTORIAL_HOME, "hoge", "", PlayCancel, PlayCancel,
                                                     glm::vec3(0.0f, 30.0f, 0.0f), BG_2000);
     }
-    if (PlayerController* controller = hub->GetPlayerController()) controller->SetFollowUI();
-    if (hub->m_buttonManager) hub->m_buttonManager->ActiveHomeButtons();
+    hub->GetPlayerController()->SetFollowUI();
+    hub->m_buttonManager->ActiveHomeButtons();
 }
 
 void HomeManager::ExitHome() {
@@ -78,27 +72,23 @@ void HomeManager::ExitHome() {
     if (m_helpObject) engine::Destroy(m_helpObject.Get());
     m_helpObject.Reset();
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_miniWorldMap) hub->m_miniWorldMap->ActiveArrows(true);
-    if (hub && hub->m_buttonManager) hub->m_buttonManager->DeactiveHomeButtons();
+    hub->m_miniWorldMap->ActiveArrows(true);
+    hub->m_buttonManager->DeactiveHomeButtons();
     GameUtility::DestroyAllPopup();
     m_isInHouse = false;
-    if (!hub || !hub->Player) return;
     engine::Transform* t = hub->Player->transform();
+    // The sequence lives in the main scene's tweens, which end with the hub.
     engine::Ref<GameCommonManager> hubRef = hub;
     m_exitSequence = engine::Tweens::NewSequence()
                          .Append(engine::DOLocalRotate(t, glm::vec3(0.0f, -180.0f, 0.0f), 0.2f))
                          .Join(engine::DOLocalMoveX(t, 1.5f, 0.2f).SetRelative())
                          .AppendCallback([hubRef] {
-                             if (!hubRef) return;
-                             if (CharaBase* body = hubRef->GetPlayer()) {
-                                 body->ResetJump();
-                                 body->LongJump();
-                             }
+                             CharaBase* body = hubRef->GetPlayer();
+                             body->ResetJump();
+                             body->LongJump();
                          })
                          .AppendInterval(0.1f)
-                         .AppendCallback([hubRef] {
-                             if (hubRef) hubRef->Resume();
-                         });
+                         .AppendCallback([hubRef] { hubRef->Resume(); });
 }
 
 void HomeManager::IncHomeMeats(int _num) {
@@ -113,8 +103,7 @@ void HomeManager::DecHomeMeats(int _num) {
 
 void HomeManager::UpdateHomeMeatusNumText() {
     const std::string text = std::to_string(m_remainHomeMeats);
+    // The house template carries no count of its own; the panel's count under the meat button shows it.
     if (m_remainHomeMeatsText) m_remainHomeMeatsText->text = text;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_buttonManager && hub->m_buttonManager->m_remainMeatsTextUnder)
-        hub->m_buttonManager->m_remainMeatsTextUnder->text = text;
+    GameCommonManager::GetInstance()->m_buttonManager->m_remainMeatsTextUnder->text = text;
 }

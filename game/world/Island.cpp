@@ -20,19 +20,14 @@ glm::vec3 Island::GetPosition() const {
 
 bool Island::IsInLand(const glm::vec3& _pos) const { return SqrLength(GetPosition() - _pos) < m_innterDistance; }
 
-bool Island::PlayerSqrDistance(const glm::vec3& _to, float& _out) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    engine::GameObject* player = hub ? hub->Player.Get() : nullptr;
-    if (!player) return false;
-    _out = SqrLength(player->transform()->position() - _to);
-    return true;
+float Island::PlayerSqrDistance(const glm::vec3& _to) {
+    return SqrLength(GameCommonManager::GetInstance()->Player->transform()->position() - _to);
 }
 
 int Island::IsNearCenterObject() const {
     const engine::GameObject* mark = m_centerMarkObj.Get();
     if (!mark) return 3;
-    float d = 0.0f;
-    if (!PlayerSqrDistance(mark->transform()->position(), d)) return 0;
+    const float d = PlayerSqrDistance(mark->transform()->position());
     if (d < 50.0f) return 2;
     if (d < 150.0f) return 1;
     return 0;
@@ -41,8 +36,7 @@ int Island::IsNearCenterObject() const {
 int Island::IsNearSwordStone() const {
     const SwordStone* stone = m_swordStone.Get();
     if (!stone) return 3;
-    float d = 0.0f;
-    if (!PlayerSqrDistance(stone->m_defaultSwordPos(), d)) return 0;
+    const float d = PlayerSqrDistance(stone->m_defaultSwordPos());
     if (d < 20.0f) return 2;
     if (d < 100.0f) return 1;
     return 0;

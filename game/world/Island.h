@@ -53,6 +53,6 @@ public:
     ID_TEXTURE m_texId = ID_TEXTURE::ID_TEXTURE_NORMAL;
 
 private:
-    // Squared distance from the player to a point; none without a player.
-    static bool PlayerSqrDistance(const glm::vec3& _to, float& _out);
+    // Squared distance from the player to a point.
+    static float PlayerSqrDistance(const glm::vec3& _to);
 };

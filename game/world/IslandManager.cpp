@@ -91,8 +91,7 @@ void IslandManager::ReCreateIslands() {
 void IslandManager::DestroyAllIsland() { DestroyAllIslandWithout(HOME_ISLAND_ID); }
 
 void IslandManager::DestroyAllIslandWithout(int _keepID) {
-    if (GameCommonManager* hub = GameCommonManager::GetInstance())
-        if (EnemyManager* enemies = hub->m_enemyManager.Get()) enemies->DeleteAnotherIslandEnemy({_keepID});
+    GameCommonManager::GetInstance()->m_enemyManager->DeleteAnotherIslandEnemy({_keepID});
 
     Island* home = nullptr;
     Island* kept = nullptr;
@@ -225,7 +224,7 @@ engine::Routine IslandManager::CreateIsland(std::shared_ptr<IslandInfo> _info) {
         engine::GameObject* house = islandRef->gameObject()->Find(HOUSE_NAME);
         HomeManager* homeManager = house ? house->GetComponent<HomeManager>() : nullptr;
         if (!homeManager) engine::Log::Error("家島に " + std::string(HOUSE_NAME) + " の HomeManager がありません");
-        if (GameCommonManager* hub = GameCommonManager::GetInstance()) hub->m_homeManager = homeManager;
+        GameCommonManager::GetInstance()->m_homeManager = homeManager;
     }
     for (WarpSystem* gate : islandRef->gameObject()->GetComponentsInChildren<WarpSystem>(true))
         gate->m_islandID = id;
@@ -263,10 +262,7 @@ Island* IslandManager::GetIsland(int _id) const {
 }
 
 Island* IslandManager::GetPlayerIsland() const {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    CharaBase* body = hub ? hub->GetPlayer() : nullptr;
-    const CharaStatus* status = body ? body->GetCharaStatus() : nullptr;
-    return status ? GetIsland(status->IslandID) : nullptr;
+    return GetIsland(GameCommonManager::GetInstance()->GetPlayer()->GetCharaStatus()->IslandID);
 }
 
 Island* IslandManager::GetIslandRandom() const {

@@ -26,7 +26,6 @@ glm::vec3 CameraPos() {
 
 void IslandManager::Update() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
     // A paused game (tutorials, screens, sleep) must not fire events or pop the button behind them.
     if (hub->IsGameOver() || hub->IsGamePause() || hub->m_nowScene == GameCommonManager::NOW_SCENE::BOSS)
         return;
@@ -46,16 +45,16 @@ void IslandManager::PollIsland(Island* _island) {
 }
 
 void IslandManager::StartSpecialEvent(Island* _island) {
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = GameCommonManager::GetInstance()->m_audioManager.Get();
     switch (_island->m_islandInfo->m_islandType) {
     case IslandInfo::IslandType::MONSTER_HOUSE:
         GameUtility::ShowFlavorText(TEXT_MONSTER_HOUSE, 3.0f);
-        if (audio) audio->PlaySE(CameraPos(), AudioManager::ID_SE::WIND, 1.0f, 0.5f);
+        audio->PlaySE(CameraPos(), AudioManager::ID_SE::WIND, 1.0f, 0.5f);
         GameUtility::CallEnemiesSeqByNum(DEN_CALL_TIME, DEN_CALL_NUM);
-        if (audio) audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM8, 0.5f, 0.3f);
+        audio->PlayBGMwithFadeOut(AudioManager::ID_BGM::BGM8, 0.5f, 0.3f);
         break;
     case IslandInfo::IslandType::APPLE_LAND:
-        if (audio) audio->PlaySE(CameraPos(), AudioManager::ID_SE::HOLY, 1.0f, 0.5f);
+        audio->PlaySE(CameraPos(), AudioManager::ID_SE::HOLY, 1.0f, 0.5f);
         GameUtility::ShowFlavorText(TEXT_APPLE_LAND, 3.0f);
         StartCoroutine(AppleCol(_island));
         break;
@@ -67,21 +66,17 @@ void IslandManager::StartSpecialEvent(Island* _island) {
 engine::Routine IslandManager::AppleCol(engine::Ref<Island> _island) {
     for (int i = 0; i < APPLE_NUM; ++i) {
         co_await engine::Wait(APPLE_WAIT);
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
         // The island went with the day: nothing left to drop on.
-        if (!_island || !pop) co_return;
-        pop->PopObj(_island.Get(), Item::TYPE_ITEM::FRUIT, Item::TYPE_WEAPON::NONE, true, false, std::nullopt,
-                    std::nullopt, true, true, -1);
+        if (!_island) co_return;
+        GameCommonManager::GetInstance()->m_ItemPopManager->PopObj(
+            _island.Get(), Item::TYPE_ITEM::FRUIT, Item::TYPE_WEAPON::NONE, true, false, std::nullopt,
+            std::nullopt, true, true, -1);
     }
 }
 
 void IslandManager::UpdateSwordButton(Island* _island) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ButtonManager* buttons = hub ? hub->GetButtonManager() : nullptr;
-    engine::GameObject* button = buttons ? buttons->m_swordInButton.Get() : nullptr;
-    // The panel has no plant button until the button panel is built.
-    if (!button) return;
+    ButtonManager* buttons = GameCommonManager::GetInstance()->GetButtonManager();
+    engine::GameObject* button = buttons->m_swordInButton.Get();
     const int near = _island ? _island->IsNearSwordStone() : 0;
     if (near == 2 && !button->activeSelf()) {
         buttons->ActiveSwordBtn();

@@ -43,7 +43,7 @@ void IslandManager::UpdateIslandUIInfo(Island* _island) {
 
 void IslandManager::UpdateHolySwordInfoUI() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    const Item* equip = hub && hub->m_itemManager ? hub->m_itemManager->GetPlayerEquipItem() : nullptr;
+    const Item* equip = hub->m_itemManager->GetPlayerEquipItem();
     if (equip && equip->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001) {
         m_swordImage->gameObject()->SetActive(true);
         GameUtility::UpdateHolyWeaponImage(equip->m_holyResID, m_swordImage.Get());
@@ -76,11 +76,10 @@ void IslandManager::AddExp(int _value) {
     const std::string text = "この島の獣が強くなった\n[レベル " + std::to_string(info.m_level + 1) + "]";
     GameUtility::SetAction(
         [text] {
-            if (AudioManager* audio = AudioManager::Instance()) {
-                engine::Camera* cam = engine::Camera::main();
-                audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::TAIKO_DON,
-                              1.0f, 0.7f);
-            }
+            engine::Camera* cam = engine::Camera::main();
+            GameCommonManager::GetInstance()->m_audioManager->PlaySE(
+                cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::TAIKO_DON, 1.0f,
+                0.7f);
             GameUtility::ShowFlavorText(text, 2.0f);
         },
         1.0f);

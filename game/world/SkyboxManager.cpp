@@ -1,6 +1,5 @@
 #include "game/world/SkyboxManager.h"
 
-#include "engine/log/Log.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -27,10 +26,6 @@ DayLight LightFor(int _index) {
 void SkyboxManager::ChangeLight(int _index, bool _isMorningFlash) {
     m_nowLightIdx = _index;
     engine::Light* light = m_light.Get();
-    if (!light) {
-        engine::Log::Warn("SkyboxManager: ライトがセットされていません");
-        return;
-    }
     engine::Tweens::KillById(TWEEN_ID);
     engine::Sequence seq = engine::Tweens::NewSequence().SetId(TWEEN_ID);
     const DayLight target = LightFor(_index);

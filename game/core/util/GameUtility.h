@@ -24,6 +24,7 @@
 #include "game/core/ui/PopText.h"
 
 namespace engine::ui {
+class Graphic;
 class Image;
 class Text;
 } // namespace engine::ui
@@ -119,6 +120,8 @@ public:
     // Shrink to _endSize in _time, then deactivate (_dontDestroy) or destroy.
     static engine::Sequence Shun(engine::GameObject* _targetObj, float _time, float _endSize,
                                  bool _dontDestroy);
+    // Sets only the alpha of a graphic's colour, keeping its hue.
+    static void SetAlpha(engine::ui::Graphic& _graphic, float _alpha);
     // Alpha of the object's graphic from 0 to _fade (_isIn) or from _fade to 0 (then deactivated).
     static engine::Sequence FadeOutInImage(engine::GameObject* _imageObj, float _time, bool _isIn,
                                            float _startOffset = 0.0f, float _fade = 1.0f);

@@ -81,6 +81,10 @@ engine::Sequence GameUtility::Shun(engine::GameObject* _targetObj, float _time, 
         });
 }
 
+void GameUtility::SetAlpha(engine::ui::Graphic& _graphic, float _alpha) {
+    _graphic.color.a = _alpha;
+}
+
 engine::Sequence GameUtility::FadeOutInImage(engine::GameObject* _imageObj, float _time, bool _isIn,
                                              float _startOffset, float _fade) {
     engine::ui::Graphic* g = _imageObj ? _imageObj->GetComponent<engine::ui::Graphic>() : nullptr;
