@@ -23,8 +23,8 @@ void ShrinkAway(engine::GameObject* _button) {
 
 void CraftLayer::TakeHubReferences() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    m_craftManager = hub ? hub->m_craftManager.Get() : nullptr;
-    m_itemLayer = hub ? hub->GetItemLayer() : nullptr;
+    m_craftManager = hub->m_craftManager.Get();
+    m_itemLayer = hub->GetItemLayer();
 }
 
 void CraftLayer::Start() {
@@ -39,11 +39,9 @@ void CraftLayer::Start() {
 }
 
 void CraftLayer::OnClick_putItem() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
     // The selected card's item as the carried list holds it; none when nothing is selected.
-    const Item* selected =
-        m_itemLayer && items ? items->SearchHaveItem(m_itemLayer->m_selectItem.m_itemUniqID) : nullptr;
+    const Item* selected = GameCommonManager::GetInstance()->m_itemManager->SearchHaveItem(
+        m_itemLayer->m_selectItem.m_itemUniqID);
     m_craftManager->PutItem(selected);
     AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
 }
@@ -60,7 +58,6 @@ void CraftLayer::OnClickMergeAll() {
 
 void CraftLayer::OnClick_inputExplain() {
     AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
-    if (!m_itemLayer) return;
     m_craftManager->ShowSelectedSwordCard(m_itemLayer->m_selectItem.m_itemUniqID);
 }
 
@@ -110,7 +107,7 @@ void CraftLayer::ResetButtons() {
     if (!m_itemLayer) TakeHubReferences();
     m_mergeRouletteButton->SetActive(false);
     m_mergeRandButton->SetActive(false);
-    if (!m_itemLayer || m_itemLayer->GetItemNodeListCount() == 0) {
+    if (m_itemLayer->GetItemNodeListCount() == 0) {
         m_addButton->SetActive(false);
         m_explainButton->SetActive(false);
     } else {
@@ -133,7 +130,9 @@ void CraftLayer::OnClick_cancelPut(int _idx) {
 }
 
 void CraftLayer::UpdateCraftTexture(int _idx) {
-    const Item* item = m_craftManager ? m_craftManager->GetSlotItem(_idx) : nullptr;
+    // The craft service fills the slots before this screen has ever been shown (and started).
+    if (!m_itemLayer) TakeHubReferences();
+    const Item* item = m_craftManager->GetSlotItem(_idx);
     if (!item) return;
     GameUtility::UpdateItemTexAndName(m_craftItemObj[static_cast<size_t>(_idx)].Get(), *item, nullptr,
                                       nullptr, nullptr, false);
@@ -141,7 +140,8 @@ void CraftLayer::UpdateCraftTexture(int _idx) {
 }
 
 void CraftLayer::UpdatePotentialText(int _idx) {
-    const Item* slot = m_craftManager ? m_craftManager->GetSlotItem(_idx) : nullptr;
+    if (!m_itemLayer) TakeHubReferences();
+    const Item* slot = m_craftManager->GetSlotItem(_idx);
     if (!slot) return;
     Item item = *slot;
     m_potentialText[static_cast<size_t>(_idx)]->text = item.GetPotentialText(true, false);
@@ -218,7 +218,7 @@ void CraftLayer::HideMergeAllButton() {
 
 void CraftLayer::ToggleValueChanged(engine::ui::Toggle* _toggle, bool _isOn) {
     if (!_isOn) return;
-    const Item* preview = m_craftManager ? m_craftManager->GetPreMargeItemInfo() : nullptr;
+    const Item* preview = m_craftManager->GetPreMargeItemInfo();
     const int limit = preview ? preview->m_level : 0;
     if (CheckToggleOnCnt() > limit) _toggle->SetIsOn(false);
 }

@@ -32,10 +32,6 @@ bool IsHolyType(Item::TYPE_WEAPON _type) {
            _type == Item::TYPE_WEAPON::SWORD_HOLY_001;
 }
 
-ItemManager* Items() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_itemManager.Get() : nullptr;
-}
 } // namespace
 
 bool CraftManager::GetMargeInfo(Item::TYPE_ITEM& _type, Item::TYPE_WEAPON& _weaponType, const Item& _item1,
@@ -151,13 +147,12 @@ Item CraftManager::GetMargeItemInfo(const Item& _item1, const Item& _item2, Item
 
 const Item* CraftManager::GetSlotItem(int _idx) const {
     if (_idx < 0 || _idx >= MAX_MARGE_NUM || !m_margeItems[static_cast<size_t>(_idx)]) return nullptr;
-    ItemManager* items = Items();
-    return items ? items->SearchHaveItem(*m_margeItems[static_cast<size_t>(_idx)]) : nullptr;
+    return GameCommonManager::GetInstance()->m_itemManager->SearchHaveItem(
+        *m_margeItems[static_cast<size_t>(_idx)]);
 }
 
 bool CraftManager::CanPutToSlot(const Item& _item, int _slot, bool _notify) const {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    const bool holyMode = hub && hub->m_islandManager && hub->m_islandManager->m_isHolyCraftMode;
+    const bool holyMode = GameCommonManager::GetInstance()->m_islandManager->m_isHolyCraftMode;
     if (_item.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001 && !holyMode) {
         if (_notify) GameUtility::ShowPopupNoneBtnAtConstPos(3, TEXT_HOLY_ONLY_STONE, 3.0f, 0.0f, 1);
         return false;
@@ -192,31 +187,26 @@ int CraftManager::PutItem(const Item* _item) {
         return -1;
     }
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr;
-    if (layer) layer->HideMergeAllButton();
+    CraftLayer* layer = hub->GetCraftLayer();
+    layer->HideMergeAllButton();
     m_margeItems[static_cast<size_t>(pos)] = _item->m_itemUniqID;
     ++putNum;
     Dump();
-    if (layer) {
-        layer->UpdateCraftTexture(pos);
-        layer->UpdatePotentialText(pos);
-    }
+    layer->UpdateCraftTexture(pos);
+    layer->UpdatePotentialText(pos);
 
     if (putNum > 1) {
         m_preItemInfo = GetMargeItemInfo(m_margeItemPotentialAll);
-        if (layer) {
-            layer->ShowMargeTextAndImage(*m_preItemInfo, m_isDiffHolySword);
-            layer->ShowMargePotentialText(m_margePotentialStr);
-        }
+        layer->ShowMargeTextAndImage(*m_preItemInfo, m_isDiffHolySword);
+        layer->ShowMargePotentialText(m_margePotentialStr);
         const Item* item2 = GetSlotItem(1);
         if (pos == 1 && m_isDiffHolySword && item2 &&
             (item2->m_itemType == Item::TYPE_ITEM::RAINBOW_ORE ||
              Item::HasType(item2->m_itemType, Item::TYPE_ITEM::ELEMENT_MUSHROOM)))
             GameUtility::ShowPopupNoneBtnAtConstPos(7, TEXT_CHANGE_FORM, 5.0f, 0.0f, 0);
-        if (layer) layer->ShowMergeButtons();
+        layer->ShowMergeButtons();
     }
-    if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr)
-        items->SetSelectMark(_item->m_itemUniqID, pos + 1, true);
+    hub->GetItemLayer()->SetSelectMark(_item->m_itemUniqID, pos + 1, true);
     return putNum;
 }
 
@@ -227,9 +217,7 @@ void CraftManager::RemoveItem(int _idx) {
     }
     auto& slot = m_margeItems[static_cast<size_t>(_idx)];
     if (slot) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        if (ItemLayer* items = hub ? hub->GetItemLayer() : nullptr)
-            items->SetSelectMark(*slot, _idx + 1, false);
+        GameCommonManager::GetInstance()->GetItemLayer()->SetSelectMark(*slot, _idx + 1, false);
         slot.reset();
         // An empty slot never counts; the count follows the slots.
         putNum = std::max(putNum - 1, 0);
@@ -240,10 +228,9 @@ void CraftManager::RemoveItem(int _idx) {
 }
 
 void CraftManager::ClearSlotsByCancel() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    CraftLayer* layer = hub ? hub->GetCraftLayer() : nullptr;
+    CraftLayer* layer = GameCommonManager::GetInstance()->GetCraftLayer();
     for (int i = 0; i < MAX_MARGE_NUM; ++i) {
-        if (layer) layer->OnClick_cancelPut(i);
+        layer->OnClick_cancelPut(i);
         // The screen's cancel skips a slot it does not show as filled (merge-all, no screen).
         RemoveItem(i);
     }

@@ -36,10 +36,9 @@ void CraftManager::MeargeFixItem(const Item& _item1, const Item& _item2, bool _i
         engine::Log::Info("マージ予測結果を持っていなかった");
         return;
     }
-    if (GameCommonManager* hub = GameCommonManager::GetInstance()) {
-        hub->CloseItemLayer(false);
-        hub->CloseCraftLayer(false);
-    }
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    hub->CloseItemLayer(false);
+    hub->CloseCraftLayer(false);
     m_craftRoutine = StartCoroutine(StartCraftItem(_item1, _item2, _isRoulette, true));
 }
 
@@ -50,7 +49,6 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
     }
     const Item preview = *m_preItemInfo;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    engine::Ref<GameCommonManager> hubRef = hub;
     GameUtility::DestroyAllPopup();
     if (_showUI) AudioManager::PlayScreenSE(AudioManager::ID_SE::KANKAN);
 
@@ -106,19 +104,16 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         m_margeItemPotentialChecked.Set(key, value + (gain ? *gain : 0));
     }
 
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
-    Item* made =
-        pop ? pop->CreateHaveItem(preview.m_itemType, preview.m_weaponType, m_margeItemPotentialChecked,
-                                  preview.m_holyResID, _item1.m_itemUniqID, 0, "")
-            : nullptr;
-    if (!made || !items) {
+    ItemManager* items = hub->m_itemManager.Get();
+    Item* made = hub->m_ItemPopManager->CreateHaveItem(preview.m_itemType, preview.m_weaponType,
+                                                       m_margeItemPotentialChecked, preview.m_holyResID,
+                                                       _item1.m_itemUniqID, 0, "");
+    // No template for the result: the inputs stay.
+    if (!made) {
         ClearSlotsByCancel();
         ResetMargeItem();
-        if (hub) {
-            hub->OpenCraftLayer();
-            hub->OpenItemLayer();
-        }
+        hub->OpenCraftLayer();
+        hub->OpenItemLayer();
         GameUtility::ShowPopup(TEXT_RES_ERROR, "ERROR", nullptr, nullptr, true);
         co_return;
     }
@@ -129,15 +124,12 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
     // The result shares item1's id until item1 leaves the list below: the card works on this record.
     m_itemComp = *made;
 
-    if (_showUI) {
-        co_await ShowCompCraftLayer(&*m_itemComp, gains, _item1);
-        if (!hubRef) co_return;
-    }
+    if (_showUI) co_await ShowCompCraftLayer(&*m_itemComp, gains, _item1);
     const Item result = m_itemComp ? *m_itemComp : *made;
 
     const Item* equip = items->GetPlayerEquipItem();
     if (equip && (equip->m_itemUniqID == _item1.m_itemUniqID || equip->m_itemUniqID == _item2.m_itemUniqID))
-        if (CharaBase* body = hub->GetPlayer()) body->RemoveWeapon();
+        hub->GetPlayer()->RemoveWeapon();
 
     std::vector<MushroomManager*> bars;
     auto note = [&](Item::TYPE_ITEM _type) {
@@ -159,7 +151,7 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
         default:
             break;
         }
-        if (bar) bars.push_back(bar);
+        bars.push_back(bar);
     };
     for (Item::TYPE_ITEM t : {Item::TYPE_ITEM::MUSHROOM_COMEON, Item::TYPE_ITEM::PITFALLS,
                               Item::TYPE_ITEM::FIRE_PLACE, Item::TYPE_ITEM::WARA})
@@ -190,9 +182,8 @@ engine::Routine CraftManager::StartCraftItem(Item _item1, Item _item2, bool _isR
 }
 
 void CraftManager::MergAll() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    if (!items || items->GetHaveItemList().size() < 2) return;
+    ItemManager* items = GameCommonManager::GetInstance()->m_itemManager.Get();
+    if (items->GetHaveItemList().size() < 2) return;
     const auto& list = items->GetHaveItemList();
     std::vector<size_t> order(list.size());
     for (size_t i = 0; i < order.size(); ++i)

@@ -63,9 +63,7 @@ void FadeOutGroup(engine::GameObject* _obj, float _time, const char* _id) {
 
 Item* CraftManager::CardItem() {
     if (m_cardIsCrafted) return m_itemComp ? &*m_itemComp : nullptr;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    return items ? items->SearchHaveItem(m_cardItemID) : nullptr;
+    return GameCommonManager::GetInstance()->m_itemManager->SearchHaveItem(m_cardItemID);
 }
 
 engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
@@ -122,8 +120,7 @@ engine::Routine CraftManager::ShowCompCraftLayer(const Item* _target,
                                          std::nullopt, std::nullopt, true, glm::vec3(0.6f), 5.5f);
         if (m_isDiffHolySword && SaveLoad::SearchWeaponResIDNum(target.m_holyResID) < 1 && card->m_newMark)
             GameUtility::Boyon(card->m_newMark.Get(), 0.2f, 1.2f, 1.0f, 1.0f);
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        const bool holyMode = hub && hub->m_islandManager && hub->m_islandManager->m_isHolyCraftMode;
+        const bool holyMode = GameCommonManager::GetInstance()->m_islandManager->m_isHolyCraftMode;
         const bool otherDesign = _item1 && _item1->m_holyResID != target.m_holyResID;
         if ((target.m_swordExplainText.empty() || otherDesign) && holyMode)
             if (engine::GameObject* legend = CardObject(card, CARD_OBJ_LEGEND_BUTTON))
@@ -210,18 +207,15 @@ engine::Routine CraftManager::KurukuruUp(Item* _item, ItemUIInfo* _card,
     if (bonus.oreNum < 1) co_return;
     engine::Ref<ItemUIInfo> card = _card;
 
-    ResourceManager* resources = ResourceManager::Instance();
+    GameCommonManager* hub = GameCommonManager::GetInstance();
+    ResourceManager* resources = hub->m_resManager.Get();
     const auto color = static_cast<size_t>(_item->m_itemSpecialInfoOne->color);
-    auto texture =
-        resources ? resources->GetResource<engine::Texture>(Weapon::COLOR_TEXTURE[color]) : nullptr;
-    auto ore = resources ? resources->GetResource<engine::Template>(ORE_TEMPLATE) : nullptr;
+    auto texture = resources->GetResource<engine::Texture>(Weapon::COLOR_TEXTURE[color]);
+    auto ore = resources->GetResource<engine::Template>(ORE_TEMPLATE);
     co_await engine::Wait(0.3f);
 
     std::vector<engine::Ref<engine::GameObject>> images;
-    engine::Transform* canvas =
-        GameCommonManager::GetInstance() && GameCommonManager::GetInstance()->m_mainCanvas
-            ? GameCommonManager::GetInstance()->m_mainCanvas->transform()
-            : nullptr;
+    engine::Transform* canvas = hub->m_mainCanvas->transform();
     if (!ore) engine::Log::Warn("鉱石の絵のテンプレートがありません " + std::string(ORE_TEMPLATE));
     for (int j = 0; ore && j < bonus.oreNum; ++j) {
         engine::GameObject* obj = engine::Instantiate(*ore, canvas);
@@ -272,12 +266,6 @@ engine::Routine CraftManager::KurukuruUp(Item* _item, ItemUIInfo* _card,
 void CraftManager::OnClick_openWordCreateLayer() {
     ItemUIInfo* card = m_nowPopupItemUIInfo.Get();
     if (!card) return;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->m_wordCreateLayer) {
-        // The word game opens here once it exists.
-        engine::Log::Info("伝承の言葉えらびはまだ作られていません");
-        return;
-    }
     card->OpenWordCreateLayer(card);
     if (!m_isWaiting) m_waitRoutine = StartCoroutine(WaitSettedExplainText());
 }
@@ -286,8 +274,8 @@ engine::Routine CraftManager::WaitSettedExplainText() {
     m_isWaiting = true;
     while (true) {
         GameCommonManager* hub = GameCommonManager::GetInstance();
-        WordCreateLayer* words = hub ? hub->m_wordCreateLayer.Get() : nullptr;
-        const auto state = words ? words->m_state : BaseLayer::STATE_LAYER::CANCEL;
+        WordCreateLayer* words = hub->m_wordCreateLayer.Get();
+        const auto state = words->m_state;
         if (state == BaseLayer::STATE_LAYER::CANCEL) break;
         if (state == BaseLayer::STATE_LAYER::DONE) {
             const std::string legend = words->compTextSb;
@@ -297,9 +285,8 @@ engine::Routine CraftManager::WaitSettedExplainText() {
                 ItemUIInfo* card = words->TargetCard();
                 if (card && card->m_itemNameText && sword->m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001)
                     sword->m_name = card->m_itemNameText->ShownText();
-                if (ItemManager* items = hub->m_itemManager.Get())
-                    if (Item* carried = items->SearchHaveItem(sword->m_itemUniqID))
-                        carried->m_swordExplainText = legend;
+                if (Item* carried = hub->m_itemManager->SearchHaveItem(sword->m_itemUniqID))
+                    carried->m_swordExplainText = legend;
                 SaveLoad::SaveWeaponInfo(*sword, 1, "");
             }
             break;
@@ -369,14 +356,10 @@ void CraftManager::ShowSelectedSwordCard(uint32_t _itemID) {
 
 engine::Routine CraftManager::SelectedSwordCardCol(uint32_t _itemID) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) co_return;
-    engine::Ref<GameCommonManager> hubRef = hub;
     hub->CloseItemLayer(false);
     hub->CloseCraftLayer(false);
-    ItemManager* items = hub->m_itemManager.Get();
-    if (const Item* sword = items ? items->SearchHaveItem(_itemID) : nullptr)
+    if (const Item* sword = hub->m_itemManager->SearchHaveItem(_itemID))
         co_await ShowCompCraftLayer(sword, std::nullopt, std::nullopt);
-    if (!hubRef) co_return;
     hub->OpenCraftLayer();
     hub->OpenItemLayer();
 }

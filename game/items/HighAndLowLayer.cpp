@@ -16,9 +16,7 @@ void HighAndLowLayer::Show() {
 }
 
 engine::Routine HighAndLowLayer::ShowCol() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    const Item* equip = items ? items->GetPlayerEquipItem() : nullptr;
+    const Item* equip = GameCommonManager::GetInstance()->m_itemManager->GetPlayerEquipItem();
     if (!equip) co_return;
     const Item weapon = *equip;
     engine::GameObject* popup =

@@ -66,10 +66,9 @@ void ShrinkAway(engine::GameObject* _obj, const char* _id) {
 void ItemLayer::Open() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     for (engine::ui::Text* text : {m_explainText.Get(), m_potentialText.Get(), m_nameText.Get()})
-        if (text) text->text.clear();
+        text->text.clear();
     if (FlgManager::InputFlg(TUTORIAL_ITEM)) {
-        if (ButtonManager* buttons = hub ? hub->GetButtonManager() : nullptr)
-            buttons->OnClickOpenItemTutorial();
+        hub->GetButtonManager()->OnClickOpenItemTutorial();
     } else {
         GameUtility::ShowPopupNoneBtnAtConstPos(4, TEXT_DOUBLE_TAP, 3.0f, 0.2f, 0);
     }
@@ -85,9 +84,8 @@ void ItemLayer::Open() {
     gameObject()->SetActive(true);
     m_isEnable = true;
 
-    ResourceManager* resources = ResourceManager::Instance();
-    auto tmpl = resources ? resources->GetResource<engine::Template>(CARD_TEMPLATE) : nullptr;
-    if (!tmpl || !hub) return;
+    auto tmpl = hub->m_resManager->GetResource<engine::Template>(CARD_TEMPLATE);
+    if (!tmpl) return;
     ItemManager* items = hub->m_itemManager.Get();
     SortByWeapon();
     for (const Item& item : items->GetHaveItemList()) {
@@ -138,12 +136,12 @@ void ItemLayer::Open() {
         }
         SelectItem(chosen);
     }
-    if (CraftLayer* craftLayer = hub->GetCraftLayer()) craftLayer->ResetButtons();
+    hub->GetCraftLayer()->ResetButtons();
 }
 
 void ItemLayer::Close(bool _isCloseBlackBG) {
     // A close of a screen that is not up leaves the dimming as it is.
-    if (_isCloseBlackBG && m_blackBGObj && m_blackBGObj->activeSelf())
+    if (_isCloseBlackBG && m_blackBGObj->activeSelf())
         GameUtility::FadeOutInImage(m_blackBGObj.Get(), 0.2f, false, 0.0f, DIM_ALPHA);
     m_is_btn_down = {};
 
@@ -169,22 +167,18 @@ void ItemLayer::Close(bool _isCloseBlackBG) {
 }
 
 void ItemLayer::SortByWeapon() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    if (!items) return;
-    items->MoveHaveItemsFirst([](const Item& _item) { return _item.m_itemType == Item::TYPE_ITEM::WEAPON; });
+    GameCommonManager::GetInstance()->m_itemManager->MoveHaveItemsFirst(
+        [](const Item& _item) { return _item.m_itemType == Item::TYPE_ITEM::WEAPON; });
 }
 
 void ItemLayer::SelectItem(ItemUIInfo* _card) {
     if (!_card) return;
     GameCommonManager* hub = GameCommonManager::GetInstance();
     if (_card == m_selectedCard.Get()) {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            engine::Camera* cam = engine::Camera::main();
-            audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::MENU_OK,
-                          1.0f, 0.5f);
-        }
-        if (CraftManager* craft = hub ? hub->m_craftManager.Get() : nullptr) craft->PutItem(&m_selectItem);
+        engine::Camera* cam = engine::Camera::main();
+        hub->m_audioManager->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f),
+                                    AudioManager::ID_SE::MENU_OK, 1.0f, 0.5f);
+        hub->m_craftManager->PutItem(&m_selectItem);
         return;
     }
     for (const auto& obj : m_itemNodeList)
@@ -194,9 +188,9 @@ void ItemLayer::SelectItem(ItemUIInfo* _card) {
     m_selectItem = _card->m_item;
     ShowItemDetail(_card->m_item);
 
-    const ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    const Item* equip = items ? items->GetPlayerEquipItem() : nullptr;
-    const bool holyMode = hub && hub->m_islandManager && hub->m_islandManager->m_isHolyCraftMode;
+    const ItemManager* items = hub->m_itemManager.Get();
+    const Item* equip = items->GetPlayerEquipItem();
+    const bool holyMode = hub->m_islandManager->m_isHolyCraftMode;
     const bool canEquip = m_selectItem.m_itemType == Item::TYPE_ITEM::WEAPON &&
                           !(equip && equip->m_itemUniqID == m_selectItem.m_itemUniqID) && !holyMode;
     if (canEquip)
@@ -204,9 +198,8 @@ void ItemLayer::SelectItem(ItemUIInfo* _card) {
     else
         ShrinkAway(m_equipButton->gameObject(), EQUIP_TWEEN);
 
-    CraftLayer* craftLayer = hub ? hub->GetCraftLayer() : nullptr;
-    if (!craftLayer) return;
-    const Item* carried = items ? items->SearchHaveItem(m_selectItem.m_itemUniqID) : nullptr;
+    CraftLayer* craftLayer = hub->GetCraftLayer();
+    const Item* carried = items->SearchHaveItem(m_selectItem.m_itemUniqID);
     const bool canLegend = holyMode && carried && carried->m_itemType == Item::TYPE_ITEM::WEAPON &&
                            carried->m_holyResID > 0 && carried->m_swordExplainText.empty();
     if (canLegend)
@@ -217,15 +210,14 @@ void ItemLayer::SelectItem(ItemUIInfo* _card) {
 
 void ItemLayer::ShowItemDetail(Item& _item) {
     const bool holy = _item.m_weaponType == Item::TYPE_WEAPON::SWORD_HOLY_001;
-    if (m_explainText) m_explainText->text = holy ? _item.m_swordExplainText : _item.m_explainText;
-    if (m_potentialText) m_potentialText->text = _item.GetPotentialText(true, true);
-    if (m_nameText)
-        m_nameText->text = m_nameText->richText ? engine::ui::EscapeRichText(_item.m_name) : _item.m_name;
+    m_explainText->text = holy ? _item.m_swordExplainText : _item.m_explainText;
+    m_potentialText->text = _item.GetPotentialText(true, true);
+    m_nameText->text = m_nameText->richText ? engine::ui::EscapeRichText(_item.m_name) : _item.m_name;
 }
 
 void ItemLayer::SetEquipWeaponMark() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    const Item* equip = hub && hub->m_itemManager ? hub->m_itemManager->GetPlayerEquipItem() : nullptr;
+    const Item* equip = hub->m_itemManager->GetPlayerEquipItem();
     if (!equip) return;
     for (const auto& obj : m_itemNodeList)
         if (ItemUIInfo* card = CardOf(obj))

@@ -15,8 +15,6 @@
 #include "game/items/ItemLayer.h"
 #include "game/items/ItemPopManager.h"
 
-int ItemManager::VALUE_HOLY = 3;
-
 void ItemManager::Awake() {
     m_itemList.clear();
     m_haveItemList.clear();
@@ -32,24 +30,20 @@ void ItemManager::OnWeaponBroken() {
     GameUtility::ShowFlavorText(TEXT_WEAPON_BROKEN, 2.0f);
     GameUtility::ShowPopupNoneBtnAtConstPos(1, TEXT_WEAPON_BROKEN_NOTICE, 3.0f, 0.0f, 1);
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
-    if (items) {
-        // The model is rebuilt from the record, whose potentials now count half.
-        if (const Item* equip = items->GetPlayerEquipItem()) {
-            const Item record = *equip;
-            if (CharaBase* body = hub->GetPlayer()) body->RemoveWeapon();
-            items->EquipWeapon(record);
-        }
+    ItemManager* items = hub->m_itemManager.Get();
+    // The model is rebuilt from the record, whose potentials now count half.
+    if (const Item* equip = items->GetPlayerEquipItem()) {
+        const Item record = *equip;
+        hub->GetPlayer()->RemoveWeapon();
+        items->EquipWeapon(record);
     }
-    if (AudioManager* audio = AudioManager::Instance()) {
-        engine::Camera* cam = hub ? hub->GetMainCamera() : nullptr;
-        audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), AudioManager::ID_SE::BROKEN, 1.0f,
-                      0.5f);
-    }
+    engine::Camera* cam = hub->GetMainCamera();
+    hub->m_audioManager->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f),
+                                AudioManager::ID_SE::BROKEN, 1.0f, 0.5f);
 }
 
 void ItemManager::Start() {
-    if (GameCommonManager* hub = GameCommonManager::GetInstance()) m_playerRef = hub->GetPlayer();
+    m_playerRef = GameCommonManager::GetInstance()->GetPlayer();
 }
 
 void ItemManager::ClearItems() {
@@ -67,9 +61,8 @@ Item* ItemManager::AddItemToHaveList(const Item& _item, bool _isKeepID) {
     m_haveItemList.push_back(std::move(copy));
     Item& added = m_haveItemList.back();
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_craftManager) hub->m_craftManager->m_margedItemId = added.m_itemUniqID;
-    if (ItemLayer* layer = hub ? hub->GetItemLayer() : nullptr)
-        layer->FitScrollViewSize(static_cast<int>(m_haveItemList.size()));
+    hub->m_craftManager->m_margedItemId = added.m_itemUniqID;
+    hub->GetItemLayer()->FitScrollViewSize(static_cast<int>(m_haveItemList.size()));
     return &added;
 }
 
@@ -128,8 +121,7 @@ void ItemManager::AddItem(WorldItem* _item) {
 
 void ItemManager::DeleteWorldItem(WorldItem* _item, bool _isAnim) {
     if (!_item) return;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_ItemPopManager) hub->m_ItemPopManager->DelPopItem(_item);
+    GameCommonManager::GetInstance()->m_ItemPopManager->DelPopItem(_item);
     auto it = std::find_if(m_itemList.begin(), m_itemList.end(),
                            [_item](const engine::Ref<WorldItem>& _r) { return _r.Get() == _item; });
     if (it == m_itemList.end()) {
@@ -173,9 +165,8 @@ WorldItem* ItemManager::SearchNearItem(const glm::vec3& _pos, Item::TYPE_ITEM _t
 }
 
 void ItemManager::PlayAllItemEffect(int _islandID) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->m_ItemPopManager) return;
-    for (const auto& [islandID, items] : hub->m_ItemPopManager->m_popItemByIsland)
+    for (const auto& [islandID, items] :
+         GameCommonManager::GetInstance()->m_ItemPopManager->m_popItemByIsland)
         for (const auto& ref : items) {
             WorldItem* item = ref.Get();
             if (!item || !item->m_effect) continue;

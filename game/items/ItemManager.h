@@ -25,7 +25,8 @@
 
 class ItemManager : public engine::Component {
 public:
-    static int VALUE_HOLY;
+    // The merged level from which a crafted spear or sword becomes a holy sword.
+    static constexpr int VALUE_HOLY = 3;
     static constexpr const char* BASE_OBJ_PATH = "Prefab/Weapon/Series000/Sword_016 ";
     static constexpr const char* COLIDER_CUBE_PATH = "Prefab/Weapon/ColiderCube";
     static constexpr const char* TUTORIAL_MEAT = "Prefab/UI/Tutorial_meat";

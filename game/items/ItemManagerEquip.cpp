@@ -28,22 +28,17 @@ void ItemManager::EquipWeapon(const Item& _item) {
         return;
     }
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    CharaBase* body = m_playerRef ? m_playerRef.Get() : (hub ? hub->GetPlayer() : nullptr);
-    ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
-    if (!body || !pop) {
-        engine::Log::Warn("EquipWeapon: プレイヤーかアイテム生成がありません");
-        return;
-    }
+    CharaBase* body = m_playerRef.Get();
     // Never two models in the hand: whatever it holds goes first.
     if (body->IsEquipWeapon() || (body->m_weaponPos && !body->m_weaponPos->ChildObjects().empty()))
         body->RemoveWeapon();
     const uint32_t id = _item.m_itemUniqID;
     const Item record = _item; // _item may live in the carried list, which RemoveWeapon does not touch
 
-    Island* island = nullptr;
-    if (hub->m_islandManager) island = hub->m_islandManager->GetPlayerIsland();
-    engine::GameObject* model = pop->PopObj(island, record.m_itemType, record.m_weaponType, false, false,
-                                            std::nullopt, glm::vec3(0.0f), false, true, record.m_holyResID);
+    Island* island = hub->m_islandManager->GetPlayerIsland();
+    engine::GameObject* model =
+        hub->m_ItemPopManager->PopObj(island, record.m_itemType, record.m_weaponType, false, false,
+                                      std::nullopt, glm::vec3(0.0f), false, true, record.m_holyResID);
     if (!model) {
         engine::Log::Warn("EquipWeapon: 武器のモデルが作れませんでした");
         return;
@@ -85,9 +80,7 @@ void ItemManager::SetPotentialToWeapon(engine::GameObject* _weaponObj, const Ite
     ChangeWeaponAtkSpeed(row->anim, row->defaultAtkSpeed + (s + 1.0f) * row->atkSpeedUp);
     const float animTime = std::max(row->defaultAnimTimeAtk - (s + 1.0f) * row->animTimeDown, MIN_ANIM_TIME);
     engine::Log::Info("animTime = " + std::to_string(animTime));
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    CharaBase* body = m_playerRef ? m_playerRef.Get() : (hub ? hub->GetPlayer() : nullptr);
-    if (body) body->ChangeAnimTime(static_cast<CharaBase::STATE_PLAYER>(row->anim), animTime);
+    m_playerRef->ChangeAnimTime(static_cast<CharaBase::STATE_PLAYER>(row->anim), animTime);
 }
 
 void ItemManager::ChangeWeaponScale(engine::GameObject* _weaponObj, float _scale) {
@@ -107,9 +100,7 @@ void ItemManager::ChangeWeaponScale(engine::GameObject* _weaponObj, float _scale
 }
 
 void ItemManager::ChangeWeaponAtkSpeed(int _anim, float _speed) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    CharaBase* body = m_playerRef ? m_playerRef.Get() : (hub ? hub->GetPlayer() : nullptr);
-    if (body) body->SetAnimSpeed(static_cast<CharaBase::STATE_PLAYER>(_anim), _speed);
+    m_playerRef->SetAnimSpeed(static_cast<CharaBase::STATE_PLAYER>(_anim), _speed);
 }
 
 engine::GameObject* ItemManager::CreateWeaponObj(int _holyID, const glm::vec3& _pos) {

@@ -25,7 +25,7 @@ bool IsMeat(Item::TYPE_ITEM _type) {
 
 void ItemManager::UpdateLocal(float /*_deltaTime*/) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    CharaBase* player = m_playerRef ? m_playerRef.Get() : (hub ? hub->GetPlayer() : nullptr);
+    CharaBase* player = m_playerRef.Get();
     // From the end, so removals during the walk never skip an item.
     for (size_t i = m_itemList.size(); i-- > 0;) {
         if (i >= m_itemList.size()) continue;
@@ -44,10 +44,10 @@ void ItemManager::UpdateLocal(float /*_deltaTime*/) {
             engine::Log::Warn("アイテムが奈落落ちしてたので消しました " + item->m_item.m_name);
             const int islandID = item->m_item.m_islandID;
             DeleteWorldItem(item, false);
-            if (hub && hub->m_ItemPopManager) hub->m_ItemPopManager->PopIfNumUnder(islandID, false);
+            hub->m_ItemPopManager->PopIfNumUnder(islandID, false);
             continue;
         }
-        if (!player || !item->m_item.m_canGet) continue;
+        if (!item->m_item.m_canGet) continue;
         const glm::vec3 d = t->position() - player->transform()->position();
         if (d.x * d.x + d.y * d.y + d.z * d.z <= item->m_item.m_getDir) PickUp(item);
     }
@@ -58,17 +58,14 @@ void ItemManager::PickUp(WorldItem* _item) {
     const Item record = _item->m_item;
     if (!Item::HasType(record.m_itemType, Item::TYPE_ITEM::FOOD)) AddItemToHaveList(record, false);
     _item->Done();
-    if (hub && hub->Player) _item->GetItem(hub->Player.Get());
+    _item->GetItem(hub->Player.Get());
     DeleteWorldItem(_item, true);
-    ItemPopManager* pop = hub ? hub->m_ItemPopManager.Get() : nullptr;
-    if (pop) pop->DelPopItem(_item);
-    if (!hub) return;
+    ItemPopManager* pop = hub->m_ItemPopManager.Get();
+    pop->DelPopItem(_item);
 
     // An item island running low.
-    PlayerController* controller = hub->GetPlayerController();
-    Island* island = controller && hub->m_islandManager ? hub->m_islandManager->GetIsland(controller->islandID_now)
-                                                        : nullptr;
-    if (island && pop && island->m_islandInfo && island->m_islandInfo->m_isLandID != IslandManager::HOME_ISLAND_ID &&
+    Island* island = hub->m_islandManager->GetIsland(hub->GetPlayerController()->islandID_now);
+    if (island && island->m_islandInfo && island->m_islandInfo->m_isLandID != IslandManager::HOME_ISLAND_ID &&
         island->m_islandInfo->m_islandType == IslandInfo::IslandType::ITEM_IDLAND &&
         pop->GetItemNum(island->m_islandInfo->m_isLandID) ==
             static_cast<int>(static_cast<float>(island->m_islandInfo->m_itemMaxNum) * 0.2f))
@@ -76,18 +73,19 @@ void ItemManager::PickUp(WorldItem* _item) {
 
     switch (record.m_itemType) {
     case Item::TYPE_ITEM::MUSHROOM_COMEON:
-        if (hub->m_mushroomManager) hub->m_mushroomManager->UpdateMushroomInfo();
+        hub->m_mushroomManager->UpdateMushroomInfo();
         break;
     case Item::TYPE_ITEM::PITFALLS:
-        if (hub->m_pitfallsBtnManager) hub->m_pitfallsBtnManager->UpdateMushroomInfo();
+        hub->m_pitfallsBtnManager->UpdateMushroomInfo();
         break;
     case Item::TYPE_ITEM::FIRE_PLACE:
-        if (hub->m_firePlaceManager) hub->m_firePlaceManager->UpdateMushroomInfo();
+        hub->m_firePlaceManager->UpdateMushroomInfo();
         break;
     case Item::TYPE_ITEM::WARA:
-        if (hub->m_waraManager) hub->m_waraManager->UpdateMushroomInfo();
+        hub->m_waraManager->UpdateMushroomInfo();
         break;
     case Item::TYPE_ITEM::HOME_MEATS: {
+        // The house comes with the start island, not with the scene's wiring.
         if (hub->m_homeManager) {
             ++hub->m_homeManager->m_remainHomeMeats;
             hub->m_homeManager->UpdateHomeMeatsText();
@@ -95,15 +93,10 @@ void ItemManager::PickUp(WorldItem* _item) {
         GameUtility::ShowPopupNoneBtnAtConstPos(3, TEXT_HOME_MEATS, 3.0f, 0.0f, 1);
         if (FlgManager::InputFlg(TUTORIAL_MEAT)) {
             hub->Pause();
-            engine::Ref<GameCommonManager> hubRef = hub;
             // Whichever button the tutorial offers closes it and resumes.
-            auto close = [hubRef] {
-                if (!hubRef) return;
-                if (AudioManager* audio = AudioManager::Instance())
-                    audio->PlaySE(hubRef->m_mainCanvas ? hubRef->m_mainCanvas->transform()->position()
-                                                       : glm::vec3(0.0f),
-                                  AudioManager::ID_SE::MENU_CANCEL, 1.0f, 0.5f);
-                hubRef->Resume();
+            auto close = [] {
+                AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
+                GameCommonManager::GetInstance()->Resume();
             };
             GameUtility::ShowPopupByName(TUTORIAL_MEAT, "hoge", "", close, close,
                 glm::vec3(0.0f), static_cast<int>(GameCommonManager::ID_BLOCK_BG::BLOCK_BG_2000));

@@ -64,8 +64,7 @@ const std::pair<T, int> SPAWN_TABLE[] = {
 constexpr glm::vec3 FIELD_OFFSET{0.0f, 0.0f, 0.0f};
 
 void LogIfLoading() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_resManager && !hub->m_resManager->IsResLoaded())
+    if (!GameCommonManager::GetInstance()->m_resManager->IsResLoaded())
         engine::Log::Info("リソースのロードが終わってないものが呼ばれました");
 }
 } // namespace
@@ -109,10 +108,8 @@ Item::TYPE_ITEM ItemPopManager::KindOfDraw(int _r) const {
 }
 
 void ItemPopManager::PopAllItems() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->m_islandManager) return;
     // A copy: spawning never changes the island list, but a day change might while it is read.
-    const auto islands = hub->m_islandManager->m_createIslandList;
+    const auto islands = GameCommonManager::GetInstance()->m_islandManager->m_createIslandList;
     for (const auto& ref : islands) {
         Island* island = ref.Get();
         if (!island || !island->m_islandInfo) continue;
@@ -143,7 +140,7 @@ void ItemPopManager::PopItemRand(int _num, Island* _island) {
         const int idx = GameUtility::GetProbIdx(weights);
         if (idx < 0 || idx >= static_cast<int>(m_firstPopItems.size())) continue;
         Island* island = _island;
-        if (!island && hub && hub->m_islandManager) island = hub->m_islandManager->GetIslandRandom();
+        if (!island) island = hub->m_islandManager->GetIslandRandom();
         if (!island) continue;
         PopObj(island, m_firstPopItems[static_cast<size_t>(idx)].first, W::NONE, true, true, std::nullopt,
                RandomPosOn(*island, POP_HEIGHT), true, true, -1);
@@ -151,8 +148,7 @@ void ItemPopManager::PopItemRand(int _num, Island* _island) {
 }
 
 void ItemPopManager::PopIfNumUnder(int _islandID, bool _isAll) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    Island* island = hub && hub->m_islandManager ? hub->m_islandManager->GetIsland(_islandID) : nullptr;
+    Island* island = GameCommonManager::GetInstance()->m_islandManager->GetIsland(_islandID);
     if (!island || !island->m_islandInfo) return;
     const int shortfall = island->m_islandInfo->m_itemMaxNum - GetItemNum(_islandID);
     if (shortfall <= 0) return;
@@ -189,15 +185,15 @@ engine::GameObject* ItemPopManager::PopObj(Island* _island, Item::TYPE_ITEM _typ
     const int islandID = _island && _island->m_islandInfo ? _island->m_islandInfo->m_isLandID : -1;
     if (_isAddWorld) {
         if (item) {
-            if (hub && hub->m_itemManager) hub->m_itemManager->AddItem(item);
-            if (_isRandPotential) item->m_item.AttachPotentialRandom(hub ? hub->m_passDay : 1);
+            hub->m_itemManager->AddItem(item);
+            if (_isRandPotential) item->m_item.AttachPotentialRandom(hub->m_passDay);
             m_popItemByIsland[islandID].emplace_back(item);
         }
     } else {
         if (auto* rb = obj->GetComponent<engine::Rigidbody>()) engine::Destroy(rb);
         // The held model keeps its item component: the equip step writes the carried record into it.
         if (item) item->m_item.m_canGet = false;
-        if (auto* weapon = obj->GetComponent<Weapon>()) weapon->parent = hub ? hub->Player.Get() : nullptr;
+        if (auto* weapon = obj->GetComponent<Weapon>()) weapon->parent = hub->Player.Get();
         if (_weaponType == W::SWORD_001 || _weaponType == W::SWORD_HOLY_001) {
             t->SetLocalEulerAngles(glm::vec3(-67.2f, -123.61f, 0.0f));
             t->SetLocalPosition(glm::vec3(-0.05f, 0.36f, 0.02f));
@@ -207,15 +203,14 @@ engine::GameObject* ItemPopManager::PopObj(Island* _island, Item::TYPE_ITEM _typ
         engine::DOLocalRotate(t, t->localEulerAngles() + glm::vec3(0.0f, 720.0f, 0.0f), 0.4f,
                               engine::RotateMode::FastBeyond360);
     if (_potential && item && _isAddWorld) {
-        const Item* preview = hub && hub->m_craftManager ? hub->m_craftManager->GetPreMargeItemInfo() : nullptr;
+        const Item* preview = hub->m_craftManager->GetPreMargeItemInfo();
         item->m_item.AttachPotential(*_potential, preview ? preview->m_level : item->m_item.m_level);
-        if (hub && hub->Player) {
-            engine::Ref<engine::GameObject> ref = obj;
-            engine::Ref<engine::GameObject> player = hub->Player;
-            engine::Tweens::NewSequence().AppendInterval(0.2f).AppendCallback([ref, player] {
-                if (ref && player) engine::DOMove(ref->transform(), player->transform()->position(), 0.1f);
-            });
-        }
+        engine::Ref<engine::GameObject> ref = obj;
+        engine::Ref<engine::GameObject> player = hub->Player;
+        // The item may be picked up or cleared with its island before the callback.
+        engine::Tweens::NewSequence().AppendInterval(0.2f).AppendCallback([ref, player] {
+            if (ref) engine::DOMove(ref->transform(), player->transform()->position(), 0.1f);
+        });
     }
     if (_isAddWorld && item) {
         const auto kind = item->m_item.IsRare() ? EffectManager::PARTICLE::ITEM_EFFECT_RARE
@@ -252,17 +247,14 @@ Item* ItemPopManager::CreateHaveItem(Item::TYPE_ITEM _type, Item::TYPE_WEAPON _w
     }
     record.Setup();
     if (_potential) {
-        GameCommonManager* hub = GameCommonManager::GetInstance();
-        const Item* preview = hub && hub->m_craftManager ? hub->m_craftManager->GetPreMargeItemInfo() : nullptr;
+        const Item* preview = GameCommonManager::GetInstance()->m_craftManager->GetPreMargeItemInfo();
         record.AttachPotential(*_potential, preview ? preview->m_level : _level);
     }
     record.m_canGet = true;
     record.m_holyResID = _holyID;
     record.m_itemUniqID = _uniqID;
     if (!_name.empty()) record.m_name = _name;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->m_itemManager) return nullptr;
-    return hub->m_itemManager->AddItemToHaveList(record, true);
+    return GameCommonManager::GetInstance()->m_itemManager->AddItemToHaveList(record, true);
 }
 
 void ItemPopManager::DelPopItem(WorldItem* _item) {
@@ -287,9 +279,9 @@ int ItemPopManager::GetItemNum(int _islandID) const {
 void ItemPopManager::DeleteIslandAllItems(int _islandID) {
     auto it = m_popItemByIsland.find(_islandID);
     if (it == m_popItemByIsland.end()) return;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
+    ItemManager* carried = GameCommonManager::GetInstance()->m_itemManager.Get();
     const auto items = it->second;
     for (size_t i = items.size(); i-- > 0;)
-        if (items[i] && hub && hub->m_itemManager) hub->m_itemManager->DeleteWorldItem(items[i].Get(), true);
+        if (items[i]) carried->DeleteWorldItem(items[i].Get(), true);
     m_popItemByIsland[_islandID].clear();
 }

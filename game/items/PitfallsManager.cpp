@@ -10,9 +10,7 @@
 
 const PitfallsManager::PitFallInfo* PitfallsManager::SearchNearPitfalls(float& _sqrDist) const {
     _sqrDist = std::numeric_limits<float>::max();
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub || !hub->Player) return nullptr;
-    const glm::vec3 player = hub->Player->transform()->position();
+    const glm::vec3 player = GameCommonManager::GetInstance()->Player->transform()->position();
     const PitFallInfo* nearest = nullptr;
     for (const PitFallInfo& info : m_pitFallInfoList) {
         // A pit gone with its island holds nothing to reach.

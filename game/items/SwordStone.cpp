@@ -55,12 +55,9 @@ IslandInfo* SwordStone::Record() const {
 }
 
 engine::GameObject* SwordStone::DropSwordModel(const Item& _holySword) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    ItemManager* items = hub ? hub->m_itemManager.Get() : nullptr;
     const glm::vec3 rest = m_defaultSwordPos();
-    engine::GameObject* model =
-        items ? items->CreateWeaponObj(_holySword.m_holyResID, rest + glm::vec3(0.0f, DROP_HEIGHT, 0.0f))
-              : nullptr;
+    engine::GameObject* model = GameCommonManager::GetInstance()->m_itemManager->CreateWeaponObj(
+        _holySword.m_holyResID, rest + glm::vec3(0.0f, DROP_HEIGHT, 0.0f));
     if (!model) {
         engine::Log::Warn("台座に立てる聖剣のモデルが作れません " + std::to_string(_holySword.m_holyResID));
         return nullptr;
@@ -129,11 +126,11 @@ std::string SwordStone::FormatExplainText(const std::string& _text) {
 }
 
 void SwordStone::SetExplainText(const std::string& _text) {
-    if (m_swordExplainText) m_swordExplainText->text = FormatExplainText(_text);
+    m_swordExplainText->text = FormatExplainText(_text);
 }
 
 void SwordStone::SetTotalScoreText(int _score) {
-    if (m_totalScoreText) m_totalScoreText->text = std::to_string(std::max(_score, 0));
+    m_totalScoreText->text = std::to_string(std::max(_score, 0));
 }
 
 bool SwordStone::CanChangeSword(const Item& _item) const {
@@ -142,6 +139,5 @@ bool SwordStone::CanChangeSword(const Item& _item) const {
 }
 
 void SwordStone::UpdateIslandText() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_islandManager) hub->m_islandManager->UpdateIslandUIInfo(m_island.Get());
+    GameCommonManager::GetInstance()->m_islandManager->UpdateIslandUIInfo(m_island.Get());
 }

@@ -54,11 +54,8 @@ engine::GameObject* Place(const engine::Template& _tmpl, engine::Transform* _par
 void WeaponListLayer::ShowWeaponList(bool _openByGameOver) {
     m_isShowByGameOver = _openByGameOver;
     m_isOpen = true;
-    engine::GameObject* legendObj =
-        m_itemUIInfo && !m_itemUIInfo->m_objects.empty() ? m_itemUIInfo->m_objects[0].Get() : nullptr;
-    m_expText = legendObj ? legendObj->GetComponent<engine::ui::Text>() : nullptr;
-    ResourceManager* resources = ResourceManager::Instance();
-    auto tmpl = resources ? resources->GetResource<engine::Template>(CARD_TEMPLATE) : nullptr;
+    m_expText = m_itemUIInfo->m_objects[0]->GetComponent<engine::ui::Text>();
+    auto tmpl = GameCommonManager::GetInstance()->m_resManager->GetResource<engine::Template>(CARD_TEMPLATE);
     if (!tmpl) return;
     // A list kept from an earlier opening is reselected only from the title: at a game over the
     // run may have saved swords and the wallet changed since, so the tablets are laid out anew.
@@ -70,8 +67,8 @@ void WeaponListLayer::ShowWeaponList(bool _openByGameOver) {
     m_isOpen = true;
     ClearItemDetail();
 
-    if (m_percent_ue) m_percent_ue->text = std::to_string(CountShownDesigns());
-    if (m_percent_sita) m_percent_sita->text = std::to_string(GameCommonManager::NUM_HOLY_SWORD);
+    m_percent_ue->text = std::to_string(CountShownDesigns());
+    m_percent_sita->text = std::to_string(GameCommonManager::NUM_HOLY_SWORD);
     const int capacity = GetStoneCapacity();
     const int shown = CountShownSwords();
     const int places = _openByGameOver && shown > capacity ? shown : capacity;
@@ -144,7 +141,7 @@ ItemUIInfo* WeaponListLayer::SelectedCard() const {
 
 void WeaponListLayer::SelectItem(ItemUIInfo* _card, int _selectNetSwordUniqID) {
     if (!_card) return;
-    if (m_expText) m_expText->text.clear();
+    m_expText->text.clear();
     for (const auto& node : m_itemNodeList)
         if (ItemUIInfo* card = CardOf(node)) SetActive(card->m_selectedMark.Get(), false);
     SetActive(_card->m_selectedMark.Get(), true);
@@ -160,26 +157,20 @@ void WeaponListLayer::ShowItemDetail(Item& _item) {
     std::vector<std::string> labels;
     std::vector<std::string> values;
     SaveLoad::SplitSaveWeaponPotentialStr(_item.m_potentialTextBySave, labels, values);
-    if (m_potentialText) {
-        std::string text;
-        for (const std::string& label : labels)
-            text += label + "\n";
-        m_potentialText->text = text;
-    }
-    if (engine::ui::Text* valueText = m_itemUIInfo ? m_itemUIInfo->m_potentialTextValue.Get() : nullptr) {
-        valueText->gameObject()->SetActive(true);
-        valueText->text = GameUtility::CreateBRstrByList(values);
-    }
+    std::string text;
+    for (const std::string& label : labels)
+        text += label + "\n";
+    m_potentialText->text = text;
+    engine::ui::Text* valueText = m_itemUIInfo->m_potentialTextValue.Get();
+    valueText->gameObject()->SetActive(true);
+    valueText->text = GameUtility::CreateBRstrByList(values);
     _item.CheckHoly();
-    if (m_itemUIInfo) {
-        SetActive(m_itemUIInfo->m_holyTitleMark.Get(), true);
-        SetActive(m_itemUIInfo->m_particle.Get(), true);
-        if (engine::ui::Text* score = m_itemUIInfo->m_weaponTotalScore.Get()) {
-            score->text = std::to_string(_item.GetTotalScore());
-            SetActive(score->gameObject()->ParentObject(), true);
-        }
-    }
-    if (_item.m_swordExplainText.empty() || !m_expText) {
+    SetActive(m_itemUIInfo->m_holyTitleMark.Get(), true);
+    SetActive(m_itemUIInfo->m_particle.Get(), true);
+    engine::ui::Text* score = m_itemUIInfo->m_weaponTotalScore.Get();
+    score->text = std::to_string(_item.GetTotalScore());
+    SetActive(score->gameObject()->ParentObject(), true);
+    if (_item.m_swordExplainText.empty()) {
         SetActive(m_explainButton.Get(), true);
         return;
     }
@@ -190,21 +181,17 @@ void WeaponListLayer::ShowItemDetail(Item& _item) {
 }
 
 void WeaponListLayer::ClearItemDetail() {
-    SetActive(m_weaponImage ? m_weaponImage->gameObject() : nullptr, false);
+    m_weaponImage->gameObject()->SetActive(false);
     for (engine::ui::Text* text : {m_levelText.Get(), m_nameText.Get(), m_potentialText.Get()})
-        if (text) text->text.clear();
-    if (m_itemUIInfo) {
-        if (engine::ui::Text* values = m_itemUIInfo->m_potentialTextValue.Get()) {
-            values->text.clear();
-            values->gameObject()->SetActive(false);
-        }
-        SetActive(m_itemUIInfo->m_holyTitleMark.Get(), false);
-        SetActive(m_itemUIInfo->m_particle.Get(), false);
-        if (engine::ui::Text* score = m_itemUIInfo->m_weaponTotalScore.Get())
-            SetActive(score->gameObject()->ParentObject(), false);
-    }
+        text->text.clear();
+    engine::ui::Text* values = m_itemUIInfo->m_potentialTextValue.Get();
+    values->text.clear();
+    values->gameObject()->SetActive(false);
+    SetActive(m_itemUIInfo->m_holyTitleMark.Get(), false);
+    SetActive(m_itemUIInfo->m_particle.Get(), false);
+    SetActive(m_itemUIInfo->m_weaponTotalScore->gameObject()->ParentObject(), false);
     SetActive(m_explainButton.Get(), false);
-    if (m_expText) m_expText->text.clear();
+    m_expText->text.clear();
     m_selectNode = nullptr;
     m_selectNetSwordUniqID = -1;
 }
@@ -245,21 +232,17 @@ void WeaponListLayer::deleteWeapon() {
 }
 
 void WeaponListLayer::OnClick_inputExplain() {
-    if (!m_explainPlate) return;
     ItemUIInfo* plate = m_explainPlate->GetComponent<ItemUIInfo>();
-    if (!plate) return;
     plate->OpenWordCreateLayer(plate);
     if (!m_isWaiting) m_waitRoutine = StartCoroutine(WaitSettedExplainText());
 }
 
 engine::Routine WeaponListLayer::WaitSettedExplainText() {
     m_isWaiting = true;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    engine::Ref<WordCreateLayer> words = hub ? hub->m_wordCreateLayer.Get() : nullptr;
-    while (words &&
-           (words->m_state == BaseLayer::STATE_LAYER::SHOW || words->m_state == BaseLayer::STATE_LAYER::NONE))
+    engine::Ref<WordCreateLayer> words = GameCommonManager::GetInstance()->m_wordCreateLayer.Get();
+    while (words->m_state == BaseLayer::STATE_LAYER::SHOW || words->m_state == BaseLayer::STATE_LAYER::NONE)
         co_await engine::NextFrame();
-    if (!words || words->m_state != BaseLayer::STATE_LAYER::DONE) {
+    if (words->m_state != BaseLayer::STATE_LAYER::DONE) {
         m_isWaiting = false;
         co_return;
     }

@@ -39,9 +39,8 @@ void Glow(engine::GameObject* _node, float _scale) {
 } // namespace
 
 int WeaponListLayer::GetStoneCapacity() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    const PurchaseManager* wallet = hub ? hub->m_purchaseManger.Get() : nullptr;
-    const int bought = wallet && wallet->IsGettedPurchaseInfo() ? std::max(wallet->GetStoneNumSum(), 0) : 0;
+    const PurchaseManager* wallet = GameCommonManager::GetInstance()->m_purchaseManger.Get();
+    const int bought = wallet->IsGettedPurchaseInfo() ? std::max(wallet->GetStoneNumSum(), 0) : 0;
     return NUM_DEFAULT_STONE_NUM + bought;
 }
 
@@ -67,7 +66,7 @@ void WeaponListLayer::FitContentHeight() {
 void WeaponListLayer::OpenStone(int _num, bool _isEffect) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     const int capacity = GetStoneCapacity();
-    if (hub && hub->m_nowScene == GameCommonManager::NOW_SCENE::GAMEOVER && CountShownSwords() >= capacity) {
+    if (hub->m_nowScene == GameCommonManager::NOW_SCENE::GAMEOVER && CountShownSwords() >= capacity) {
         // The swords already fill the new tablets: the marks move, nothing is added.
         RefreshRedStone();
         if (capacity >= 1 && capacity <= static_cast<int>(m_itemNodeList.size()))
@@ -79,8 +78,7 @@ void WeaponListLayer::OpenStone(int _num, bool _isEffect) {
 }
 
 void WeaponListLayer::AddEmptyTablets(int _num, bool _isEffect) {
-    ResourceManager* resources = ResourceManager::Instance();
-    auto tmpl = resources ? resources->GetResource<engine::Template>(EMPTY_TEMPLATE) : nullptr;
+    auto tmpl = GameCommonManager::GetInstance()->m_resManager->GetResource<engine::Template>(EMPTY_TEMPLATE);
     if (!tmpl || _num <= 0) return;
     for (int i = 0; i < _num; ++i) {
         engine::GameObject* obj = engine::Instantiate(*tmpl, m_itemNodeParent->transform());
@@ -137,14 +135,12 @@ void WeaponListLayer::RefreshAfterDelete() {
 
 void WeaponListLayer::CheckAndShowVideoButton() {
     if (Network::GetNetworkState() == Network::MODE_ONLINE::OFFLINE) return;
-    if (m_videoRecommend) {
-        m_videoRecommend->gameObject()->SetActive(true);
-        m_videoRecommend->StartFuwafuwa();
-    }
-    if (m_videoButton) m_videoButton->SetActive(true);
+    m_videoRecommend->gameObject()->SetActive(true);
+    m_videoRecommend->StartFuwafuwa();
+    m_videoButton->SetActive(true);
 }
 
 void WeaponListLayer::CloseVideoButton() {
-    if (m_videoRecommend) m_videoRecommend->gameObject()->SetActive(false);
-    if (m_videoButton) m_videoButton->SetActive(false);
+    m_videoRecommend->gameObject()->SetActive(false);
+    m_videoButton->SetActive(false);
 }

@@ -21,8 +21,7 @@ namespace {
 constexpr int BLOCK_BG = static_cast<int>(HubEnums::ID_BLOCK_BG::BLOCK_BG_2000);
 
 CraftManager* Craft() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_craftManager.Get() : nullptr;
+    return GameCommonManager::GetInstance()->m_craftManager.Get();
 }
 
 // What each table gives of the words dealt, in the order they are drawn.
@@ -57,7 +56,7 @@ void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
             GameUtility::Boyon(self->gameObject(), 0.2f, 1.2f, 1.0f, 0.0f, 1.0f);
             self->m_targetCard = card;
             self->ShowWordObj();
-            if (CraftManager* craft = Craft()) craft->m_nowPopupItemUIInfo = card;
+            Craft()->m_nowPopupItemUIInfo = card;
         },
         [self, card] {
             if (!self) return;
@@ -74,8 +73,8 @@ void WordCreateLayer::OpenCreateWordLayer(ItemUIInfo* _itemUIInfo) {
 void WordCreateLayer::ShowWordObj() {
     m_state = STATE_LAYER::SHOW;
     Init();
-    if (stoneBoardPos) stoneBoardPos->SetActive(false);
-    if (m_whiteFlashObj) m_whiteFlashObj->SetActive(false);
+    stoneBoardPos->SetActive(false);
+    m_whiteFlashObj->SetActive(false);
     CreateWordObj(WORD_NUM);
 }
 
@@ -110,14 +109,10 @@ void WordCreateLayer::CreateRandomList(std::vector<std::string>& _list,
 
 void WordCreateLayer::CreateWordObj(int _num) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    engine::GameObject* canvas = hub ? hub->m_mainCanvas.Get() : nullptr;
-    m_canvasRect = canvas ? canvas->rectTransform() : nullptr;
-    if (m_canvasRect) {
-        const engine::Rect r = m_canvasRect->rect();
-        m_canvasSize = glm::vec2(r.width, r.height) - glm::vec2(100.0f);
-    }
-    ResourceManager* resources = ResourceManager::Instance();
-    auto tmpl = resources ? resources->GetResource<engine::Template>(WORD_OBJ_PATH) : nullptr;
+    m_canvasRect = hub->m_mainCanvas->rectTransform();
+    const engine::Rect r = m_canvasRect->rect();
+    m_canvasSize = glm::vec2(r.width, r.height) - glm::vec2(100.0f);
+    auto tmpl = hub->m_resManager->GetResource<engine::Template>(WORD_OBJ_PATH);
     if (!tmpl) {
         engine::Log::Warn("ワードオブジェのリソース読み込めてなかった");
         return;
@@ -224,11 +219,9 @@ engine::Routine WordCreateLayer::CloseLayerCol() {
     GameUtility::CloseBlackBG(BLOCK_BG);
     compTextSb = ComposeText(SlotWords());
 
-    if (m_whiteFlashObj) {
-        m_whiteFlashObj->SetActive(true);
-        m_whiteFlashObj->transform()->SetAsLastSibling();
-        GameUtility::ShowCanvasObjAndFadeOut(m_whiteFlashObj.Get(), 0.4f, WHITE_FLASH_ID);
-    }
+    m_whiteFlashObj->SetActive(true);
+    m_whiteFlashObj->transform()->SetAsLastSibling();
+    GameUtility::ShowCanvasObjAndFadeOut(m_whiteFlashObj.Get(), 0.4f, WHITE_FLASH_ID);
     for (const auto& tile : m_wordObjList)
         if (tile) engine::DOScale(tile->transform(), 0.0f, 0.2f).SetTarget(tile->transform());
     GameUtility::FadeOutInImage(stoneBoardPos.Get(), 0.2f, true);
@@ -252,7 +245,7 @@ engine::Routine WordCreateLayer::CloseLayerCol() {
 
     Init();
     GameUtility::Shun(gameObject(), 0.2f, 0.0f, true);
-    if (CraftManager* craft = Craft()) craft->ShowExplainStoneBord(compTextSb);
+    Craft()->ShowExplainStoneBord(compTextSb);
     AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL);
     m_state = STATE_LAYER::DONE;
 }

@@ -76,7 +76,7 @@ void WordCreateLayer::OnClick_WordObj(WordObj* _obj) {
 
 void WordCreateLayer::OnDrag_WordObj(const engine::ui::PointerEventData& _data) {
     WordObj* tile = m_selectedWordObj.Get();
-    if (!tile || !m_canvasRect) return;
+    if (!tile) return;
     const engine::Rect canvas = m_canvasRect->rect();
     const float w = static_cast<float>(std::max(engine::Screen::width, 1));
     const float h = static_cast<float>(std::max(engine::Screen::height, 1));

@@ -1,9 +1,5 @@
 #include "game/items/WordObj.h"
 
-namespace {
-const std::string kEmpty;
-} // namespace
-
 void WordObj::OnPointerDown(engine::ui::PointerEventData&) {
     if (m_onDown) m_onDown(this);
 }
@@ -17,12 +13,11 @@ void WordObj::OnPointerUp(engine::ui::PointerEventData&) {
 }
 
 const std::string& WordObj::Word() const {
-    return m_wordText ? m_wordText->text : kEmpty;
+    return m_wordText->text;
 }
 
 void WordObj::SetWord(const std::string& _word) {
     // Table words only, but shown as written whatever they hold.
-    if (!m_wordText) return;
     m_wordText->richText = false;
     m_wordText->text = _word;
 }

@@ -32,11 +32,11 @@ void WorldItem::GetItem(engine::GameObject* _fromObj) {
 
 void WorldItem::Done() {
     if (m_item.m_itemEfficacy != Item::TYPE_EFFICACY::STA_HEAL) return;
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (GageManager* gages = hub ? hub->m_gageManager.Get() : nullptr) gages->STAHeal(m_item.m_value, true);
+    GameCommonManager::GetInstance()->m_gageManager->STAHeal(m_item.m_value, true);
 }
 
 void WorldItem::UpdateScoreText() {
+    // Only a placed item's template carries the number label.
     if (!m_scoreUIText) return;
     // Plain materials carry nothing worth a number.
     const int score = m_item.GetTotalScore();
