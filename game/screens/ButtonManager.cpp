@@ -32,12 +32,10 @@ constexpr int BG_NONE = static_cast<int>(GameCommonManager::ID_BLOCK_BG::NONE);
 // Screen sounds play at pitch 1, volume 0.5, at the main camera or at the main canvas.
 void PlayMenuSE(AudioManager::ID_SE _se, bool _atCamera) {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    AudioManager* audio = hub->m_audioManager ? hub->m_audioManager.Get() : AudioManager::Instance();
-    if (!audio) return;
     engine::Camera* cam = hub->GetMainCamera();
     const glm::vec3 at = _atCamera ? (cam ? cam->transform()->position() : glm::vec3(0.0f))
                                    : hub->m_mainCanvas->transform()->position();
-    audio->PlaySE(at, _se, 1.0f, 0.5f);
+    hub->m_audioManager->PlaySE(at, _se, 1.0f, 0.5f);
 }
 
 void PlayCancelAtCanvas() {
@@ -51,9 +49,7 @@ Island* PlayerIsland(GameCommonManager* _hub) {
 
 void ButtonManager::Awake() {
     engine::Application::targetFrameRate = m_FPS;
-    if (m_itemButton)
-        if (engine::GameObject* parent = m_itemButton->gameObject()->ParentObject())
-            m_itemButtonGroup = parent->GetComponent<engine::ui::CanvasGroup>();
+    m_itemButtonGroup = m_itemButton->gameObject()->ParentObject()->GetComponent<engine::ui::CanvasGroup>();
     // The next-day screen's skip button closes the screen through its own layout's listener; a
     // second listener here would close the night twice.
 }
@@ -161,6 +157,7 @@ void ButtonManager::OnClickDashButton() {
 
 void ButtonManager::OnClick_sleep() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
+    // The house is registered with the start island, not by the scene's wiring.
     if (!hub->m_homeManager || !hub->m_homeManager->m_canSleep) return;
     GameUtility::ShowBlackBG(BG_2000, 0.0f);
     hub->Pause();

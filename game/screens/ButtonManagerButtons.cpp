@@ -87,9 +87,8 @@ bool ButtonManager::IsNearSprungPitfall() const {
 
 void ButtonManager::Update() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (!hub) return;
     // The roulette prototype is a developer's tool: its button shows with the developer panel only.
-    const bool developer = hub->m_debugCanvasObj && hub->m_debugCanvasObj->activeSelf();
+    const bool developer = hub->m_debugCanvasObj->activeSelf();
     if (m_godButton->activeSelf() != developer) m_godButton->SetActive(developer);
 
     // Polled while paused as well; only the end of a run stops it.

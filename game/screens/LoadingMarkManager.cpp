@@ -6,7 +6,6 @@
 #include "game/screens/Network.h"
 
 void LoadingMarkManager::Update() {
-    if (!m_loadingMark) return;
     // Offline: the mark keeps whatever it shows.
     if (Network::GetNetworkState() == Network::MODE_ONLINE::OFFLINE) return;
     if (Network::IsWaitingNetwork()) {

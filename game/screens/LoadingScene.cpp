@@ -20,13 +20,11 @@ const std::array<std::string, 11> LoadingScene::m_tipsString = {
 };
 
 void LoadingScene::Awake() {
-    if (m_canvasScaler) {
-        const float ratio =
-            static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-        m_canvasScaler->matchWidthOrHeight = ratio > 0.5622189f ? 1.0f : 0.0f;
-    }
+    const float ratio =
+        static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    m_canvasScaler->matchWidthOrHeight = ratio > 0.5622189f ? 1.0f : 0.0f;
     m_tipIndex = engine::Random::Range(0, static_cast<int>(m_tipsString.size()));
-    if (m_tipsText) m_tipsText->text = m_tipsString[static_cast<size_t>(m_tipIndex)];
+    m_tipsText->text = m_tipsString[static_cast<size_t>(m_tipIndex)];
 }
 
 void LoadingScene::Start() {

@@ -27,16 +27,10 @@ int s_scoreListSerial = 0;
 int s_weaponListSerial = 0;
 int s_serial = 0;
 
+// The client also runs without the main scene (its unit tests), and a reply may land after it.
 PurchaseManager* Wallet() {
     GameCommonManager* hub = GameCommonManager::GetInstance();
     return hub ? hub->m_purchaseManger.Get() : nullptr;
-}
-
-void PlayRegi() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    AudioManager* audio = AudioManager::Instance();
-    if (audio && hub && hub->m_mainCanvas)
-        audio->PlaySE(hub->m_mainCanvas->transform()->position(), AudioManager::ID_SE::REGI, 1.0f, 0.5f);
 }
 
 // One page of a ranking by _field, descending. Records without the field (a player record that so far
@@ -125,7 +119,7 @@ void ApplyPresent(const std::string& _text) {
         wallet->EnsurePurchaseInfo();
         if (!wallet->UpdatePurchaseInfo(PurchaseManager::PURCHASE_INFO::GEM_NUM, part.gems, 0)) continue;
         wallet->WriteGemText();
-        PlayRegi();
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::REGI);
         GameUtility::ShowPopup("受け渡しジェムを取得しました[" + std::to_string(part.gems) + "]", "", nullptr,
                                nullptr, true);
     }

@@ -124,6 +124,7 @@ void FetchAndUpdateUser(const nlohmann::json& _fields, std::vector<Network::Done
                  return;
              }
              const std::optional<BackendRecord> record = BackendRecord::Read(_reply.body);
+             // A reply may land after the main scene has gone.
              GameCommonManager* hub = GameCommonManager::GetInstance();
              PurchaseManager* wallet = hub ? hub->m_purchaseManger.Get() : nullptr;
              const std::string text = record ? record->Text("PurchaseInfo") : std::string();

@@ -84,18 +84,12 @@ std::optional<int> ReadPart(std::string_view _str, std::string_view _key, int _m
     return static_cast<int>(std::clamp<long long>(value, 0, _max));
 }
 
-void PlaySE(AudioManager::ID_SE _id) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    AudioManager* audio = AudioManager::Instance();
-    if (audio && hub && hub->m_mainCanvas)
-        audio->PlaySE(hub->m_mainCanvas->transform()->position(), _id, 1.0f, 0.5f);
-}
-
 void ShowOneButton(const std::string& _text, bool _okSound = false) {
-    GameUtility::ShowPopup(_text, "",
-                           _okSound ? GameUtility::PopupAction([] { PlaySE(AudioManager::ID_SE::MENU_OK); })
-                                    : nullptr,
-                           nullptr, true);
+    GameUtility::ShowPopup(
+        _text, "",
+        _okSound ? GameUtility::PopupAction([] { AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK); })
+                 : nullptr,
+        nullptr, true);
 }
 
 bool IsOffline() {
@@ -154,8 +148,9 @@ int PurchaseManager::GetStoneNumSum() const {
 void PurchaseManager::WriteGemText() const {
     if (!m_purchaseInfo) return;
     const std::string gems = std::to_string(m_purchaseInfo->gem_num);
+    // The wallet also runs on its own, without the main scene's texts (its unit tests).
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_text_gem) hub->m_text_gem->text = gems;
+    if (hub) hub->m_text_gem->text = gems;
     if (m_shopGemText) m_shopGemText->text = gems;
 }
 
@@ -225,7 +220,7 @@ bool PurchaseManager::CanSubGems(ID_PURCHASE_ITEM _purchaseID, int& _needGems) c
 
 void PurchaseManager::OnClick_purchase(int _num) {
     if (IsOffline()) {
-        PlaySE(AudioManager::ID_SE::MENU_OK);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton(TEXT_OFFLINE);
         return;
     }
@@ -238,33 +233,33 @@ void PurchaseManager::OnClick_purchase(int _num) {
     int price = 0;
     CanSubGems(id, price);
     const std::string question = "ジェム" + std::to_string(price) + "個を使用して" + it->second.question;
-    PlaySE(AudioManager::ID_SE::MENU_OK);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     engine::Ref<PurchaseManager> self = this;
     GameUtility::ShowPopup(
         question, "",
         [self, _num] {
             if (self) self->Purchase_Popup(_num);
         },
-        [] { PlaySE(AudioManager::ID_SE::MENU_CANCEL); });
+        [] { AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_CANCEL); });
 }
 
 void PurchaseManager::Purchase_Popup(int _num) {
     if (IsOffline()) {
-        PlaySE(AudioManager::ID_SE::MENU_OK);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton(TEXT_OFFLINE);
         return;
     }
     const auto id = static_cast<ID_PURCHASE_ITEM>(_num);
     int price = 0;
     if (!CanSubGems(id, price)) {
-        PlaySE(AudioManager::ID_SE::MENU_OK);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton("ジェムが不足しています。", true);
         return;
     }
     const int cats = m_purchaseInfo ? m_purchaseInfo->cat_num : 0;
     if ((id == ID_PURCHASE_ITEM::CAT_1 && cats + 1 > MAX_CAT) ||
         (id == ID_PURCHASE_ITEM::CAT_3 && cats + 3 > MAX_CAT)) {
-        PlaySE(AudioManager::ID_SE::MENU_OK);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton("申し訳ございません。\n猫は15匹までしか飼えません");
         return;
     }
@@ -275,7 +270,7 @@ void PurchaseManager::Purchase_Popup(int _num) {
     }
     if (!UpdatePurchaseInfo(it->second.field, it->second.amount, it->second.price)) return;
     WriteGemText();
-    PlaySE(AudioManager::ID_SE::REGI);
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::REGI);
 }
 
 // ---- Tablet from a rewarded video ----
@@ -283,7 +278,7 @@ void PurchaseManager::Purchase_Popup(int _num) {
 void PurchaseManager::OnClick_video() {
     engine::Log::Info("video再生おされた");
     if (IsOffline()) {
-        PlaySE(AudioManager::ID_SE::MENU_OK);
+        AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
         ShowOneButton(TEXT_OFFLINE);
         return;
     }
@@ -309,10 +304,8 @@ engine::Routine PurchaseManager::CompVideoCol() {
     co_await GetPurchaseInfoFromSearverCol();
     UpdatePurchaseInfo(PURCHASE_INFO::NUM_STONE_VIDEO, 1, 0);
     // The open sword list shows the new tablet at once; one video per opening.
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    engine::GameObject* over = hub ? hub->m_gameOverLayer.Get() : nullptr;
-    GameOverScene* screen = over ? over->GetComponent<GameOverScene>() : nullptr;
-    if (WeaponListLayer* list = screen ? screen->m_weaponList.Get() : nullptr; list && list->m_isOpen) {
+    GameOverScene* screen = GameCommonManager::GetInstance()->m_gameOverLayer->GetComponent<GameOverScene>();
+    if (WeaponListLayer* list = screen->m_weaponList.Get(); list->m_isOpen) {
         list->OpenStone(1, true);
         list->CloseVideoButton();
     }
