@@ -12,8 +12,6 @@
 #include "game/core/base/HubLinks.h"
 #include "game/core/records/Item.h"
 
-glm::vec2 TextScript::s_lastTouchPos{0.0f};
-
 namespace {
 
 std::u32string Decode(const std::string& _s) {
@@ -89,16 +87,21 @@ std::vector<std::string> TextScript::CutPages(const std::string& _text, int _lin
 }
 
 bool TextScript::Touch() {
+    glm::vec2 at{0.0f};
+    return TouchAt(at);
+}
+
+bool TextScript::TouchAt(glm::vec2& _at) {
     for (int k = 1; k < static_cast<int>(engine::KeyCode::Count); ++k)
         if (engine::Input::GetKeyDown(static_cast<engine::KeyCode>(k))) return true;
     for (const engine::Touch& t : engine::Input::touches())
         if (t.phase == engine::TouchPhase::Began) {
-            s_lastTouchPos = t.position;
+            _at = t.position;
             return true;
         }
     for (int b = 0; b < 3; ++b)
         if (engine::Input::GetMouseButtonDown(b)) {
-            s_lastTouchPos = engine::Input::mousePosition();
+            _at = engine::Input::mousePosition();
             return true;
         }
     return false;
@@ -108,12 +111,13 @@ void TextScript::StartTalk(const std::string& _text, bool _isRetry) {
     Init();
     if (!textField || _text == BLANK_TEXT) return;
     showStrs = CutPages(ReplaceFixStrings(_text), NUM_LINES, NUM_ONE_LENGTH);
+    m_lastTouchPos = glm::vec2(0.0f);
     m_talkRoutine = StartCoroutine(StartTalkColoutin(_isRetry));
 }
 
 engine::Routine TextScript::WaitTap() {
-    co_await engine::Until([] { return Touch(); });
-    co_await engine::Until([] { return !Touch(); });
+    co_await engine::Until([this] { return TouchAt(m_lastTouchPos); });
+    co_await engine::Until([this] { return !TouchAt(m_lastTouchPos); });
 }
 
 engine::Routine TextScript::StartTalkColoutin(bool _isRetry) {
@@ -146,7 +150,7 @@ engine::Routine TextScript::StartTalkColoutin(bool _isRetry) {
                 .OnComplete([typed] { *typed = true; });
         }
         co_await WaitTap();
-        if (GameUtility::IsUnderButton(glm::vec3(s_lastTouchPos, 0.0f))) co_return;
+        if (GameUtility::IsUnderButton(glm::vec3(m_lastTouchPos, 0.0f))) co_return;
         if (!_isRetry && !*typed) {
             if (showString) {
                 engine::Tweens::KillByTarget(showString.Get());

@@ -49,8 +49,11 @@ public:
 private:
     engine::Routine StartTalkColoutin(bool _isRetry);
     engine::Routine WaitTap();
+    // Touch, and where the touch or click went down (_at keeps its value for a key).
+    static bool TouchAt(glm::vec2& _at);
 
     engine::RoutineHandle m_talkRoutine;
     bool m_cannotEnd = false;
-    static glm::vec2 s_lastTouchPos;
+    // Where this talk's last tap went down; each talk starts from none.
+    glm::vec2 m_lastTouchPos{0.0f};
 };

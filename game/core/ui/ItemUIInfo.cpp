@@ -49,11 +49,7 @@ void ItemUIInfo::OnClick_destroy() {
 }
 
 void ItemUIInfo::OpenWordCreateLayer(ItemUIInfo* _card) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        engine::Transform* canvas = HubLinks::MainCanvas();
-        audio->PlaySE(canvas ? canvas->position() : glm::vec3(0.0f), AudioManager::ID_SE::MENU_OK, 1.0f,
-                      0.5f);
-    }
+    AudioManager::PlayScreenSE(AudioManager::ID_SE::MENU_OK);
     HubLinks::OpenWordCreateLayer(_card);
     if (!m_objects.empty() && m_objects[0]) GameUtility::Shun(m_objects[0].Get(), 0.2f, 0.0f, true);
 }

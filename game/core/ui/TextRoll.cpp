@@ -7,7 +7,6 @@
 
 namespace {
 void SetLocalY(engine::GameObject* _obj, float _y) {
-    if (!_obj) return;
     glm::vec3 p = _obj->transform()->localPosition();
     p.y = _y;
     _obj->transform()->SetLocalPosition(p);
@@ -15,7 +14,6 @@ void SetLocalY(engine::GameObject* _obj, float _y) {
 } // namespace
 
 void TextRoll::Init() {
-    if (!m_textObj0 || !m_textObj1) return;
     if (!m_recorded) {
         defaultPosY0 = m_textObj0->transform()->localPosition().y;
         defaultPosY1 = m_textObj1->transform()->localPosition().y;
@@ -37,18 +35,17 @@ void TextRoll::Init() {
 void TextRoll::SetNumText(int _num) {
     engine::ui::Text* inView = m_nowShowID == 1 ? m_text1.Get() : m_text0.Get();
     engine::ui::Text* next = m_nowShowID == 1 ? m_text0.Get() : m_text1.Get();
-    if (inView) inView->text = std::to_string(_num);
-    if (next) next->text = std::to_string(_num + 1);
+    inView->text = std::to_string(_num);
+    next->text = std::to_string(_num + 1);
 }
 
 void TextRoll::StartRoll(float _time, int _num) {
-    if (!m_textObj0 || !m_textObj1) return;
     m_nowShowID = m_nowShowID == 1 ? 0 : 1;
     for (engine::GameObject* row : {m_textObj0.Get(), m_textObj1.Get()})
         engine::DOLocalMoveY(row->transform(), -m_size, _time).SetRelative().SetEase(engine::Ease::InQuart);
     engine::Ref<TextRoll> self = this;
     engine::Tweens::NewSequence().AppendInterval(_time).AppendCallback([self, _num] {
-        if (!self || !self->m_textObj0 || !self->m_textObj1) return;
+        if (!self) return;
         // Row 0 is in view after an odd roll, row 1 after an even one; the other goes back on top.
         engine::GameObject* left = self->m_nowShowID == 0 ? self->m_textObj1.Get() : self->m_textObj0.Get();
         engine::GameObject* shown = self->m_nowShowID == 0 ? self->m_textObj0.Get() : self->m_textObj1.Get();

@@ -121,6 +121,22 @@ TEST_F(TextScriptTalk, TapOverAButtonEndsWithoutCallback) {
     EXPECT_EQ(callbacks, 0);
 }
 
+TEST_F(TextScriptTalk, AKeyAfterAnEarlierTalkEndedOnAButtonStillTurnsThePage) {
+    talk->StartTalk("これは会話です", false);
+    world.host.StepSeconds(1.0f);
+    ASSERT_TRUE(world.host.Tap("Canvas/Skip"));
+    world.host.Step(2);
+    ASSERT_FALSE(talk->IsTalking());
+
+    // A key has no position: the earlier tap over the button must not end this talk.
+    talk->StartTalk("次の会話", true);
+    world.host.Step(1);
+    world.host.PressKey(engine::KeyCode::Space);
+    world.host.Step(3);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(talk->IsTalking());
+}
+
 TEST_F(TextScriptTalk, FrozenTimeShowsWholePagesOnePerTap) {
     talk->SetTextFieldSize(1, 3);
     engine::Time::timeScale = 0.0f;
