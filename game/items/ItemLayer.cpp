@@ -120,10 +120,9 @@ void ItemLayer::Open() {
     SetEquipWeaponMark();
     SetTotalScoreUI();
     // The craft board may still hold items (a legend entry closes and reopens both screens).
-    if (CraftManager* craft = hub->m_craftManager.Get())
-        for (int i = 0; i < CraftManager::MAX_MARGE_NUM; ++i)
-            if (const auto& slot = craft->GetMargeItemList()[static_cast<size_t>(i)])
-                SetSelectMark(*slot, i + 1, true);
+    for (int i = 0; i < CraftManager::MAX_MARGE_NUM; ++i)
+        if (const auto& slot = hub->m_craftManager->GetMargeItemList()[static_cast<size_t>(i)])
+            SetSelectMark(*slot, i + 1, true);
     FitScrollViewSize(GetItemNodeListCount());
 
     if (!m_itemNodeList.empty()) {

@@ -7,6 +7,7 @@
 #include "game/core/ui/ItemUIInfo.h"
 #include "game/core/util/GameUtility.h"
 #include "game/core/util/ResourceManager.h"
+#include "game/hub/GameCommonManager.h"
 #include "game/items/ItemLayer.h"
 
 engine::GameObject* ItemLayer::ShowMargeItemPopUp(const Item& _item,
@@ -14,8 +15,8 @@ engine::GameObject* ItemLayer::ShowMargeItemPopUp(const Item& _item,
                                                   bool _isQuestion, bool _isFade, float _defaltScale,
                                                   std::optional<glm::vec3> _position, float _smallSizeRate,
                                                   float _bigTime, const Item::PotentialDic* _addDic) {
-    ResourceManager* resources = ResourceManager::Instance();
-    auto tmpl = resources ? resources->GetResource<engine::Template>(RESULT_TEMPLATE) : nullptr;
+    auto tmpl =
+        GameCommonManager::GetInstance()->m_resManager->GetResource<engine::Template>(RESULT_TEMPLATE);
     if (!tmpl) {
         engine::Log::Error("結果カードのテンプレートがありません " + std::string(RESULT_TEMPLATE));
         return nullptr;

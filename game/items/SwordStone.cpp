@@ -25,10 +25,9 @@ ENGINE_RESET_STATICS([] { SwordStone::s_reEquip = true; });
 
 namespace {
 void PlayAtCamera(AudioManager::ID_SE _id) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     engine::Camera* cam = engine::Camera::main();
-    audio->PlaySE(cam ? cam->transform()->position() : glm::vec3(0.0f), _id, 1.0f, 0.5f);
+    GameCommonManager::GetInstance()->m_audioManager->PlaySE(
+        cam ? cam->transform()->position() : glm::vec3(0.0f), _id, 1.0f, 0.5f);
 }
 } // namespace
 

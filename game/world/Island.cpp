@@ -47,13 +47,12 @@ void Island::CreateSwordStone() { StartCoroutine(CreateSwordStoneCol()); }
 engine::Routine Island::CreateSwordStoneCol() {
     // Awaited inline by the layout routine as well, so the island may go while this waits.
     engine::Ref<Island> self = this;
-    for (;;) {
-        ResourceManager* resources = ResourceManager::Instance();
-        if (resources && resources->IsResLoaded()) break;
+    ResourceManager* resources = GameCommonManager::GetInstance()->m_resManager.Get();
+    while (!resources->IsResLoaded()) {
         co_await engine::NextFrame();
         if (!self) co_return;
     }
-    auto tmpl = ResourceManager::Instance()->GetResource<engine::Template>(SWORD_STONE_PATH);
+    auto tmpl = resources->GetResource<engine::Template>(SWORD_STONE_PATH);
     if (!tmpl) {
         engine::Log::Warn("聖剣刺す岩のリソース読めなかった");
         co_return;

@@ -69,13 +69,11 @@ struct UnlistedIsland {
 } // namespace
 
 void IslandManager::LoadIslandTemplate() {
-    ResourceManager* resources = ResourceManager::Instance();
+    ResourceManager* resources = GameCommonManager::GetInstance()->m_resManager.Get();
     for (int i = 0; i < MODEL_TYPE_NUM; ++i)
         m_islandTemplate[static_cast<size_t>(i)] =
-            resources ? resources->GetResource<engine::Template>(ISLAND_TEMPLATE_PATHS[static_cast<size_t>(i)])
-                      : nullptr;
-    m_homeIsland = resources ? resources->GetResource<engine::Template>(HOME_TEMPLATE_PATH) : nullptr;
-    if (!resources) engine::Log::Warn("IslandManager: リソースサービスがないので島のテンプレートがありません");
+            resources->GetResource<engine::Template>(ISLAND_TEMPLATE_PATHS[static_cast<size_t>(i)]);
+    m_homeIsland = resources->GetResource<engine::Template>(HOME_TEMPLATE_PATH);
     m_isTemplateLoaded = true;
 }
 
