@@ -61,7 +61,7 @@ engine::Routine EndingLayer::ShowLayerCol(int _layerID, bool _isImage, bool _isQ
 
     engine::DOFade(m_mainText.Get(), 1.0f, 1.0f);
     // The table is read at run start (Init); an ending comes only during a run.
-    const std::string text = m_textLoader ? m_textLoader->SearchText(_layerID, 0) : std::string();
+    const std::string text = m_textLoader->SearchText(_layerID, 0);
     auto finish = [self, _isQuestion, _isReturn] {
         if (!self) return;
         if (_isReturn)

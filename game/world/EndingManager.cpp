@@ -121,15 +121,14 @@ engine::Routine EndingManager::TrueEndingCol() {
 engine::Routine EndingManager::TrueAfterCol() {
     EndingFlgManager::m_endTrueEnding = true;
     GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub->m_islandManager)
-        if (Island* home = hub->m_islandManager->GetIsland(IslandManager::HOME_ISLAND_ID))
-            home->gameObject()->SetActive(true);
+    if (Island* home = hub->m_islandManager->GetIsland(IslandManager::HOME_ISLAND_ID))
+        home->gameObject()->SetActive(true);
     engine::Ref<EndingManager> self = this;
     engine::Ref<engine::GameObject> alert = hub->m_AlertRedImage;
     m_afterSequence = engine::Tweens::NewSequence()
                           .AppendCallback([alert] {
                               engine::Time::timeScale = 0.3f;
-                              if (alert) GameUtility::ShowRedFlash(alert.Get(), 0.3f, 2);
+                              GameUtility::ShowRedFlash(alert.Get(), 0.3f, 2);
                           })
                           .AppendInterval(1.0f)
                           .AppendCallback([] { engine::Time::timeScale = 1.0f; })

@@ -138,7 +138,8 @@ std::string NextDayInfoLayer::DayMessage() const {
     if (hub->m_passDay >= DAY_PATTERN_FROM)
         pattern =
             EndingFlgManager::JudgeEndingSwordLevel(0) == EndingFlgManager::ENDING_PATTERN::TRUE ? 1 : 2;
-    return hub->m_textLoader ? hub->m_textLoader->SearchText(hub->m_passDay, pattern) : std::string();
+    // The table is read at run start; a night comes only during a run.
+    return hub->m_textLoader->SearchText(hub->m_passDay, pattern);
 }
 
 void NextDayInfoLayer::ClearUIInfo() {
