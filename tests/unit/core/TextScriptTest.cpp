@@ -112,23 +112,15 @@ TEST_F(TextScriptTalk, TapCompletesThenTurnsAndTheLastPageHasNoSound) {
     EXPECT_FALSE(talk->IsTalking());
 }
 
-TEST_F(TextScriptTalk, TapOverAButtonEndsWithoutCallback) {
+TEST_F(TextScriptTalk, TapOverAButtonEndsWithoutCallbackAndALaterTalkForgetsThatTap) {
     talk->StartTalk("これは会話です", false);
     world.host.StepSeconds(1.0f);
     ASSERT_TRUE(world.host.Tap("Canvas/Skip"));
     world.host.Step(2);
     EXPECT_FALSE(talk->IsTalking());
     EXPECT_EQ(callbacks, 0);
-}
 
-TEST_F(TextScriptTalk, AKeyAfterAnEarlierTalkEndedOnAButtonStillTurnsThePage) {
-    talk->StartTalk("これは会話です", false);
-    world.host.StepSeconds(1.0f);
-    ASSERT_TRUE(world.host.Tap("Canvas/Skip"));
-    world.host.Step(2);
-    ASSERT_FALSE(talk->IsTalking());
-
-    // A key has no position: the earlier tap over the button must not end this talk.
+    // A key has no position: the earlier tap over the button must not end the next talk.
     talk->StartTalk("次の会話", true);
     world.host.Step(1);
     world.host.PressKey(engine::KeyCode::Space);
