@@ -108,7 +108,7 @@ bool DesktopHost::Start(std::string& error) {
     if (!m_window->Open(wo, error)) return false;
     Log::Info("OpenGL: " + m_window->RendererName());
 
-    m_target = std::make_unique<GLFramebuffer>();
+    m_target = std::make_unique<GLFramebuffer>(); // made when a frame is first shown scaled
     m_renderer = std::make_unique<GLRenderer>();
     if (!m_renderer->Init(error)) return false;
 
@@ -279,63 +279,65 @@ float DesktopHost::NextDelta() {
 
 void DesktopHost::RenderFrame(Scene& scene) {
     // The game sets the render size; keep it to what any GL 3.3 driver can hold.
-    const int w = std::clamp(Screen::width, 1, kMaxRenderSide),
-              h = std::clamp(Screen::height, 1, kMaxRenderSide);
-    if (!m_target->Ensure(w, h)) {
-        if (!m_targetFailed)
-            Log::Error("the render target could not be made at " + std::to_string(w) + "x" +
-                       std::to_string(h));
-        m_targetFailed = true;
-        return;
+    const glm::ivec2 size(std::clamp(Screen::width, 1, kMaxRenderSide),
+                          std::clamp(Screen::height, 1, kMaxRenderSide));
+    const glm::ivec2 ds = m_window->DrawableSize();
+    const Letterbox lb = Letterbox::Fit(ds.x, ds.y, size.x, size.y);
+    // Shown 1:1 (the usual case), the frame is drawn in place in the window: a second colour and
+    // depth buffer and a copy each frame would buy nothing. Only a scaled frame needs its own target.
+    m_direct = lb.scale == 1.0f;
+    if (m_direct) {
+        m_target->Release();
+        const glm::ivec4 r = lb.GlRect(ds.y);
+        m_picture = {r.x, r.y, size.x, size.y};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        if (!m_target->Ensure(size.x, size.y)) {
+            if (!m_targetFailed)
+                Log::Error("the render target could not be made at " + std::to_string(size.x) + "x" +
+                           std::to_string(size.y));
+            m_targetFailed = true;
+            return;
+        }
+        m_picture = {0, 0, size.x, size.y};
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target->id());
     }
     m_targetFailed = false;
-    m_target->Bind();
-    m_renderer->Render(scene, m_target->size());
-    m_services->DrawOverlay(*m_renderer, m_target->size());
-    m_rendered = true;
+    m_renderer->Render(scene, {m_picture.x, m_picture.y}, size);
+    m_services->DrawOverlay(*m_renderer, size);
+    m_drawn = true;
 }
 
-bool DesktopHost::Capture(const std::filesystem::path& file) {
-    if (!m_rendered) {
-        Log::Warn("no frame rendered yet to capture");
-        return false;
+void DesktopHost::CaptureAtPresent(const std::filesystem::path& file) {
+    m_pendingShots.push_back(file);
+}
+
+bool DesktopHost::WriteShots() {
+    if (m_pendingShots.empty()) return true;
+    bool ok = m_drawn;
+    if (!m_drawn) {
+        Log::Warn("no frame rendered to capture");
+    } else {
+        const RgbaImage picture = GLFramebuffer::ReadRect(m_direct ? 0 : m_target->id(), m_picture);
+        for (const auto& shot : m_pendingShots) {
+            std::string error;
+            if (WritePng(shot, picture, error)) continue;
+            Log::Error("screenshot failed: " + error);
+            ok = false;
+        }
     }
-    std::string error;
-    if (!WritePng(file, m_target->Read(), error)) {
-        Log::Error("screenshot failed: " + error);
-        return false;
-    }
-    return true;
+    m_pendingShots.clear();
+    return ok;
 }
 
-RgbaImage DesktopHost::ReadWindow(const glm::ivec2& size) const {
-    RgbaImage img;
-    img.width = size.x;
-    img.height = size.y;
-    img.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
-    std::vector<std::uint8_t> raw(img.pixels.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    const size_t row = static_cast<size_t>(size.x) * 4;
-    for (int y = 0; y < size.y; ++y)
-        std::memcpy(&img.pixels[static_cast<size_t>(y) * row],
-                    &raw[static_cast<size_t>(size.y - 1 - y) * row], row);
-    for (size_t i = 3; i < img.pixels.size(); i += 4)
-        img.pixels[i] = 255;
-    return img;
-}
-
-void DesktopHost::Present() {
+bool DesktopHost::Present() {
     const glm::ivec2 ds = m_window->DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, ds.x, ds.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    if (m_rendered) {
-        const glm::ivec2 src = m_target->size();
-        const Letterbox lb = Letterbox::Fit(ds.x, ds.y, src.x, src.y);
+    if (m_drawn) {
+        const Letterbox lb = Letterbox::Fit(ds.x, ds.y, m_picture.z, m_picture.w);
         // Only the bars are cleared: the picture covers the rest, and a software rasterizer pays
         // for every cleared pixel.
         glEnable(GL_SCISSOR_TEST);
@@ -344,18 +346,22 @@ void DesktopHost::Present() {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target->id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const glm::ivec4 r = lb.GlRect(ds.y);
-        // 1:1 is a plain copy; only a real change of size is filtered.
-        glBlitFramebuffer(0, 0, src.x, src.y, r.x, r.y, r.x + r.z, r.y + r.w, GL_COLOR_BUFFER_BIT,
-                          lb.scale == 1.0f ? GL_NEAREST : GL_LINEAR);
+        if (!m_direct) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target->id());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            const glm::ivec4 r = lb.GlRect(ds.y);
+            glBlitFramebuffer(0, 0, m_picture.z, m_picture.w, r.x, r.y, r.x + r.z, r.y + r.w,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    // The window's back buffer holds the picture only until the swap.
+    const bool shotsWritten = WriteShots();
     for (const auto& shot : m_pendingWindowShots) {
         std::string error;
-        if (!WritePng(shot, ReadWindow(ds), error)) Log::Error("window screenshot failed: " + error);
+        if (!WritePng(shot, GLFramebuffer::ReadRect(0, {0, 0, ds.x, ds.y}), error))
+            Log::Error("window screenshot failed: " + error);
     }
     m_pendingWindowShots.clear();
     // A GL error means a renderer fault; say so a few times, then stay quiet.
@@ -363,6 +369,8 @@ void DesktopHost::Present() {
         if (m_glErrors++ < 5)
             Log::Error("OpenGL error " + std::to_string(err) + " in frame " + std::to_string(m_frame));
     m_window->Swap();
+    m_drawn = false;
+    return shotsWritten;
 }
 
 void DesktopHost::MakeAssetsAhead() {
@@ -405,17 +413,17 @@ bool DesktopHost::Frame() {
     if (m_quitWatch->Take()) m_quit = true;
     if (m_quit || Application::quitRequested) return false;
 
+    const bool last = m_options.frames >= 0 && m_frame + 1 >= m_options.frames;
+    const bool finalShot = last && !m_options.screenshot.empty();
+    if (finalShot) CaptureAtPresent(m_options.screenshot);
     const float dt = NextDelta();
     m_app.Frame(dt, m_input.NextFrame());
-    Present();
-    for (const auto& shot : m_pendingShots)
-        Capture(shot);
-    m_pendingShots.clear();
+    const bool shotsWritten = Present();
     if (m_frame == 0) m_firstFrameSeconds = Seconds(Clock::now() - m_created);
     ++m_frame;
 
-    if (m_options.frames >= 0 && m_frame >= m_options.frames) {
-        if (!m_options.screenshot.empty() && !Capture(m_options.screenshot)) m_exitCode = 1;
+    if (last) {
+        if (finalShot && !shotsWritten) m_exitCode = 1;
         return false;
     }
     if (!m_app.scene()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game in a window: events to input, frames paced at the game's target rate, the scene
-// rendered into a framebuffer of Screen's resolution and shown letterboxed, sound mixed on SDL's thread.
+// rendered at Screen's resolution and shown letterboxed (drawn in place when shown 1:1, else through
+// an off-screen framebuffer), sound mixed on SDL's thread.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,6 @@ class GLFramebuffer;
 class GLRenderer;
 class SdlAudio;
 class DesktopServices;
-struct RgbaImage;
 
 struct DesktopOptions {
     std::string scene = "MainScene";
@@ -61,16 +61,18 @@ public:
     int framesRun() const { return m_frame; }
     // From the constructor to the first presented frame.
     double secondsToFirstFrame() const { return m_firstFrameSeconds; }
-    // Writes the last rendered frame (render resolution) to a PNG file.
-    bool Capture(const std::filesystem::path& file);
+    // Writes the frame in progress (render resolution) to a PNG file when it is presented: drawn in
+    // the window, the picture lasts only until the swap. Asked outside a frame, the next one is taken.
+    void CaptureAtPresent(const std::filesystem::path& file);
 
 private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     void ApplyScript();
     void RenderFrame(Scene& scene);
-    void Present();
-    RgbaImage ReadWindow(const glm::ivec2& size) const;
+    // Shows the frame; false when a screenshot asked for it could not be written.
+    bool Present();
+    bool WriteShots();
     void MakeAssetsAhead();
     void Pace();
     float NextDelta();
@@ -98,7 +100,9 @@ private:
     double m_realDelta = 0.0; // this frame's real time, uncapped (for the video countdown)
     int m_frame = 0;
     bool m_quit = false;
-    bool m_rendered = false;
+    bool m_drawn = false;             // this frame's picture is drawn and not yet presented
+    bool m_direct = false;            // ... in the window's back buffer, not the off-screen target
+    glm::ivec4 m_picture{0, 0, 1, 1}; // where it lies in its framebuffer (x, y from the lower left, w, h)
     bool m_targetFailed = false;
     int m_glErrors = 0;
     static constexpr int kMaxRenderSide = 4096;

@@ -45,7 +45,10 @@ public:
 class HostScreenCapture : public IScreenCapture {
 public:
     explicit HostScreenCapture(DesktopHost& host) : m_host(host) {}
-    bool Capture(const std::filesystem::path& path) override { return m_host.Capture(path); }
+    bool Capture(const std::filesystem::path& path) override {
+        m_host.CaptureAtPresent(path);
+        return true;
+    }
 
 private:
     DesktopHost& m_host;

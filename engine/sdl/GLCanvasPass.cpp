@@ -42,14 +42,11 @@ void GLCanvasPass::Clip(bool on, const Rect& r) {
     m_clipOn = on;
     m_clip = r;
     if (!on) {
-        glDisable(GL_SCISSOR_TEST);
+        m_ctx.ScissorToTarget();
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
-    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.width)),
-              y1 = static_cast<int>(std::ceil(r.y + r.height));
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    m_ctx.ScissorTo(static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                    static_cast<int>(std::ceil(r.x + r.width)), static_cast<int>(std::ceil(r.y + r.height)));
 }
 
 void GLCanvasPass::Emit(const glm::mat4& m, const glm::vec2& p, const glm::vec2& uv, const glm::vec4& c) {
@@ -209,7 +206,7 @@ void GLCanvasPass::BeginPixels() {
     UseAlphaBlend();
     m_texture = 0;
     m_clipOn = false;
-    glDisable(GL_SCISSOR_TEST);
+    m_ctx.ScissorToTarget();
 }
 
 void GLCanvasPass::EndFrame() {

@@ -46,13 +46,18 @@ void GLFramebuffer::Bind() const {
 }
 
 RgbaImage GLFramebuffer::Read() const {
+    return ReadRect(m_fbo, {0, 0, m_size.x, m_size.y});
+}
+
+RgbaImage GLFramebuffer::ReadRect(GLuint framebuffer, const glm::ivec4& rect) {
     RgbaImage img;
-    img.width = m_size.x;
-    img.height = m_size.y;
+    img.width = rect.z;
+    img.height = rect.w;
     img.pixels.resize(static_cast<size_t>(img.width) * img.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    glReadPixels(rect.x, rect.y, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
     // GL rows run bottom-up; files run top-down.
     const size_t row = static_cast<size_t>(img.width) * 4;
     std::vector<std::uint8_t> tmp(row);

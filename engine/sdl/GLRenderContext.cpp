@@ -59,4 +59,17 @@ bool GLRenderContext::Init(std::string& error) {
     return true;
 }
 
+void GLRenderContext::ScissorToTarget() const {
+    ScissorTo(0, 0, targetSize.x, targetSize.y);
+}
+
+void GLRenderContext::ScissorTo(int x0, int y0, int x1, int y1) const {
+    x0 = std::clamp(x0, 0, targetSize.x);
+    y0 = std::clamp(y0, 0, targetSize.y);
+    x1 = std::clamp(x1, x0, targetSize.x);
+    y1 = std::clamp(y1, y0, targetSize.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(targetOrigin.x + x0, targetOrigin.y + y0, x1 - x0, y1 - y0);
+}
+
 } // namespace engine::sdl

@@ -27,6 +27,9 @@ struct GLRenderContext {
     TextRasterizer text;
     GLDynamicBatch batch;
     GLuint particleTexture = 0; // a soft disc for particles without a texture
+    // The picture's place in the bound framebuffer: an off-screen target's (0, 0), or the
+    // letterbox's corner when the frame is drawn straight into the window.
+    glm::ivec2 targetOrigin{0, 0};
     glm::ivec2 targetSize{1, 1};
 
     GLRenderContext() = default;
@@ -35,6 +38,10 @@ struct GLRenderContext {
     GLRenderContext& operator=(const GLRenderContext&) = delete;
 
     bool Init(std::string& error);
+    // Clears and draws stay inside the picture, off the window's bars.
+    void ScissorToTarget() const;
+    // A rectangle in picture pixels (lower-left origin) as the scissor, within the picture.
+    void ScissorTo(int x0, int y0, int x1, int y1) const;
 };
 
 // Standard alpha blending for colour, and alpha that accumulates coverage.

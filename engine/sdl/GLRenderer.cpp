@@ -37,11 +37,12 @@ const std::string& GLRenderer::fontFile() const {
     return m_impl->ctx.text.fontFile();
 }
 
-void GLRenderer::Render(Scene& scene, const glm::ivec2& size) {
+void GLRenderer::Render(Scene& scene, const glm::ivec2& origin, const glm::ivec2& size) {
     Impl& r = *m_impl;
+    r.ctx.targetOrigin = origin;
     r.ctx.targetSize = size;
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    r.ctx.ScissorToTarget();
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         // Nothing looks at the scene: the sky colour keeps the screen from flashing black.

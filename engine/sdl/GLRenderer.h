@@ -23,8 +23,8 @@ public:
     GLRenderer& operator=(const GLRenderer&) = delete;
 
     bool Init(std::string& error);
-    // Into the bound framebuffer of the given size.
-    void Render(Scene& scene, const glm::ivec2& size);
+    // Into the bound framebuffer, as a picture of the given size with its lower-left corner at origin.
+    void Render(Scene& scene, const glm::ivec2& origin, const glm::ivec2& size);
     // Uploads a texture ahead of its first draw (as that draw would).
     void Upload(const std::shared_ptr<const Texture>& texture);
     // For the host's overlays, after Render: plain rectangles and labels in render pixels.

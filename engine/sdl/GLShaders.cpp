@@ -56,6 +56,7 @@ in vec4 vColor;
 in float vFog;
 uniform vec3 uFogColor;
 uniform float uDither;    // < 0: off; else the share of pixels kept
+uniform vec2 uFragOrigin; // the picture's corner in the framebuffer, so the pattern stays put
 uniform float uAlphaClip; // fragments at or below this alpha are dropped
 out vec4 fragColor;
 
@@ -73,7 +74,7 @@ void main() {
     vec4 c = texture(uTex, vUv) * vColor;
 #endif
 #ifndef NO_DISCARD
-    if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy)) discard;
+    if (uDither >= 0.0 && uDither <= Bayer4(gl_FragCoord.xy - uFragOrigin)) discard;
     if (c.a <= uAlphaClip) discard;
 #endif
     fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);

@@ -200,6 +200,7 @@ void GLWorldPass::Draw(const WorldDrawables& d, const Camera& camera) {
     m_variant = 0;
     ForBothPrograms([&](GLProgram& p) {
         p.Set("uTex", 0);
+        p.Set("uFragOrigin", glm::vec2(m_ctx.targetOrigin));
         p.Set("uView", m_view);
         p.Set("uViewProj", m_viewProj);
         p.Set("uLightDir", d.lightDirection);

@@ -50,8 +50,11 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the scene draws into its own framebuffer
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    // A frame shown 1:1 is drawn straight into the window, so it needs depth. Nothing uses stencil,
+    // but without it Mesa picks 32-bit depth, and ties between coplanar faces would then fall
+    // otherwise than in the off-screen target (24-bit depth with stencil, the same 4 bytes a pixel).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     glm::ivec2 size = options.size;
     if (size.x <= 0 || size.y <= 0) {
