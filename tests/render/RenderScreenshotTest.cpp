@@ -147,6 +147,48 @@ TEST_F(RenderScreenshot, WindowLetterboxesAndMapsClicksIntoTheFrame) {
     EXPECT_GT(Share(win, label, IsYellow), 3.0 * Share(missed, label, IsYellow));
 }
 
+// A window a little larger than the frame shows it pixel for pixel between bars, drawn in place in the
+// window: the screenshot is that very picture, nothing the scene clears or draws reaches the bars, and a
+// click still lands on the button under it.
+TEST_F(RenderScreenshot, FrameShownOneToOneIsDrawnInPlaceBetweenBars) {
+    // 900x1500 window: the 750x1334 frame sits at (75, 83); the start button's centre at window (450, 1217).
+    const fs::path windowFile = m_dir / "window.png";
+    const auto shot =
+        Play("DesktopDemo", 40, "5 click 450 1217\n39 window-shot " + windowFile.string() + "\n", "900x1500");
+    ASSERT_EQ(shot.width, 750);
+    ASSERT_EQ(shot.height, 1334);
+    engine::sdl::RgbaImage win;
+    std::string error;
+    ASSERT_TRUE(engine::sdl::ReadPng(windowFile, win, error)) << error;
+    ASSERT_EQ(win.width, 900);
+    ASSERT_EQ(win.height, 1500);
+
+    engine::sdl::RgbaImage inWindow;
+    inWindow.width = shot.width;
+    inWindow.height = shot.height;
+    const size_t row = static_cast<size_t>(shot.width) * 4;
+    for (int y = 0; y < shot.height; ++y) {
+        const auto from = win.pixels.begin() + static_cast<std::ptrdiff_t>(((y + 83) * win.width + 75) * 4);
+        inWindow.pixels.insert(inWindow.pixels.end(), from, from + static_cast<std::ptrdiff_t>(row));
+    }
+    EXPECT_EQ(ChangedShare(shot, inWindow, 0), 0.0) << "the screenshot is the picture the window shows";
+    EXPECT_GT(DistinctColors(shot), 300) << "the picture is nearly flat";
+
+    auto black = [](const glm::ivec3& c) { return c.r + c.g + c.b < 10; };
+    const struct {
+        const char* bar;
+        Region region;
+    } bars[] = {{"left", {0, 0, 75, 1500}},
+                {"right", {825, 0, 75, 1500}},
+                {"above", {75, 0, 750, 83}},
+                {"below", {75, 1417, 750, 83}}};
+    for (const auto& b : bars)
+        EXPECT_EQ(Share(win, b.region, black), 1.0)
+            << b.bar << " bar: " << Describe(MeanColor(win, b.region));
+
+    EXPECT_GT(Share(shot, {175, 1074, 400, 120}, IsYellow), 0.002) << "the click reached the start button";
+}
+
 // The rewarded-video stand-in covers the screen with its countdown, then pays out.
 TEST_F(RenderScreenshot, RewardedVideoStandInCountsDownAndRewards) {
     {
