@@ -165,6 +165,15 @@ std::shared_ptr<engine::Texture> StandInPainter::Finish() {
     return m_texture;
 }
 
+std::shared_ptr<engine::Texture> PaintedLater(int _width, int _height, std::string _name,
+                                              std::function<void(StandInPainter&)> _paint) {
+    return engine::Texture::Deferred(_width, _height, _name, [_width, _height, _name, _paint] {
+        StandInPainter p(_width, _height, _name);
+        _paint(p);
+        return p.Finish();
+    });
+}
+
 engine::Color Shade(const engine::Color& _c, float _factor) {
     return engine::Color(glm::clamp(glm::vec3(_c) * _factor, 0.0f, 1.0f), _c.a);
 }

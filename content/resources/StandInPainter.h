@@ -3,6 +3,7 @@
 // card size. Coordinates are pixels with y = 0 at the bottom, as the texture stores them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,5 +44,10 @@ private:
 };
 
 engine::Color Shade(const engine::Color& _c, float _factor);
+
+// A picture painted only when a host first uploads or reads it; the host then frees the pixels it
+// has uploaded, so painted art is not held twice.
+std::shared_ptr<engine::Texture> PaintedLater(int _width, int _height, std::string _name,
+                                              std::function<void(StandInPainter&)> _paint);
 
 } // namespace content

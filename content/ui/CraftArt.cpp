@@ -11,11 +11,7 @@ namespace {
 using C = engine::Color;
 
 std::shared_ptr<engine::Texture> Painted(int _size, const char* _name, void (*_paint)(StandInPainter&)) {
-    return engine::Texture::Deferred(_size, _size, _name, [_size, _name, _paint] {
-        StandInPainter p(_size, _size, _name);
-        _paint(p);
-        return p.Finish();
-    });
+    return PaintedLater(_size, _size, _name, _paint);
 }
 } // namespace
 

@@ -68,11 +68,7 @@ void DayLimit(StandInPainter& _p) {
 
 void Register(const std::string& _path, std::function<void(StandInPainter&)> _paint) {
     if (engine::Resources::Exists(_path)) return;
-    engine::Resources::RegisterTexture(_path, [_path, _paint] {
-        StandInPainter p(SIZE, SIZE, _path);
-        _paint(p);
-        return p.Finish();
-    });
+    engine::Resources::RegisterTexture(_path, [_path, _paint] { return PaintedLater(SIZE, SIZE, _path, _paint); });
 }
 } // namespace
 

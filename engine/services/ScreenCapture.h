@@ -8,7 +8,8 @@ namespace engine {
 class IScreenCapture {
 public:
     virtual ~IScreenCapture() = default;
-    // Writes the current frame to path as PNG; false when nothing was written.
+    // Writes the current frame to path as PNG; false when it knows at once that nothing will be
+    // written. The desktop writes the file when the frame is presented and logs a failure there.
     virtual bool Capture(const std::filesystem::path& path) = 0;
 };
 
