@@ -360,7 +360,9 @@ TEST(GameOverScreen, HomeLeadsToACleanTitleAndARecordOver50AsksForAReview) {
         EXPECT_EQ(TextAt(run, "Canvas/GeneralPopup/Title") == "レビューのお願い", c.review);
 
         // And a new run starts from it as the first did.
-        if (c.review) ASSERT_TRUE(screens::TapAndSettle(run, "Canvas/GeneralPopup/Cancel"));
+        if (c.review) {
+            ASSERT_TRUE(screens::TapAndSettle(run, "Canvas/GeneralPopup/Cancel"));
+        }
         ASSERT_TRUE(run.StartRunAndAnswerTutorial());
         EXPECT_TRUE(Shown(run, "Canvas/GameUI"));
         EXPECT_FALSE(hub->IsGameOver());

@@ -142,7 +142,9 @@ TEST(PedestalScenario, PlantingAndPullingOutWithAndWithoutASword) {
         } else if (c.stone == Stone::SAVED) {
             EXPECT_FALSE(record->m_holySword) << "the old sword left the record";
         }
-        if (!holy && c.worn) EXPECT_EQ(stone->m_totalScoreText->text, "0") << "the stone is left empty";
+        if (!holy && c.worn) {
+            EXPECT_EQ(stone->m_totalScoreText->text, "0") << "the stone is left empty";
+        }
         const Item* worn = Carried(hub, [](const Item& _i) { return _i.m_holyResID == kSavedDesign; });
         EXPECT_EQ(worn != nullptr, c.worn);
         if (worn) {

@@ -6,8 +6,7 @@
 // What it does is also written down as an input script, tests/scenario/scripts/first-day.txt, that a
 // player replays in the window (see its head) and that the second test plays back headless. After a
 // change that moves the day's timings, write it anew with
-//   DRIFTBLADE_WRITE_FIRST_DAY=tests/scenario/scripts/first-day.txt build/dev/tests/scenario_tests \
-//       --gtest_filter='PlayableRunScenario.FromTheTitle*'
+//   DRIFTBLADE_WRITE_FIRST_DAY=tests/scenario/scripts/first-day.txt build/dev/tests/scenario_tests --gtest_filter='PlayableRunScenario.FromTheTitle*'
 #include <gtest/gtest.h>
 
 #include <algorithm>

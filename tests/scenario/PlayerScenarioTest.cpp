@@ -236,7 +236,9 @@ TEST(PlayerScenario, ASecondJumpPressCostsHungerOnceTheFirstHasLanded) {
             EXPECT_EQ(body->GetAnimState(), state) << "no new jump";
             // Back on the ground after 0.6 s: a refused press leaves the player standing.
             EXPECT_EQ(state == CharaBase::STATE_PLAYER::LONG_JUMP, c.wait < 0.6f);
-            if (c.wait >= 0.6f) EXPECT_LT(glm::distance(body->transform()->position(), at), 1e-3f);
+            if (c.wait >= 0.6f) {
+                EXPECT_LT(glm::distance(body->transform()->position(), at), 1e-3f);
+            }
         }
     }
 }

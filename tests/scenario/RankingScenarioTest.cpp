@@ -190,7 +190,9 @@ TEST_F(RankingScenario, APageOfCompetitionRanksWithMedalsAndTheDetailPane) {
             EXPECT_EQ(Shown(run, row + "Medal" + std::to_string(medal)), medal == c.rank);
         EXPECT_EQ(Shown(run, row + "RankText"), c.rank > 3);
         EXPECT_EQ(Shown(run, row + "RankPlate"), c.rank > 3);
-        if (c.rank > 3) EXPECT_EQ(Row(kScoreRows, c.row, "RankText"), std::to_string(c.rank));
+        if (c.rank > 3) {
+            EXPECT_EQ(Row(kScoreRows, c.row, "RankText"), std::to_string(c.rank));
+        }
         EXPECT_TRUE(Shown(run, row + "Image")) << "the sword's picture";
     }
     EXPECT_EQ(Row(kScoreRows, 5, "NameText"), "Player6");

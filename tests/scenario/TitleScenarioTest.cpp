@@ -283,7 +283,9 @@ TEST(TitleScenario, OfflineTheOnlineButtonsRefuseAndTheOthersWork) {
             const std::vector<int> pushed =
                 refused || b.layer < 0 ? std::vector<int>{} : std::vector<int>{b.layer};
             EXPECT_EQ(title->m_openLayerIDStack, pushed);
-            if (refused) ASSERT_TRUE(screens::AnswerOneButton(run));
+            if (refused) {
+                ASSERT_TRUE(screens::AnswerOneButton(run));
+            }
             if (!pushed.empty()) {
                 run.host.PressKey(engine::KeyCode::Escape);
                 run.host.StepSeconds(0.5f);

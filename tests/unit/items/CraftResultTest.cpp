@@ -111,7 +111,9 @@ TEST(ColorBonus, ByColourCount) {
         EXPECT_EQ(bonus.newGains, c.newGains);
         EXPECT_EQ(bonus.differences, c.differences);
         EXPECT_EQ(bonus.oreNum, c.ores);
-        if (c.rateText) EXPECT_EQ(CraftManager::RateText(bonus.rate), c.rateText);
+        if (c.rateText) {
+            EXPECT_EQ(CraftManager::RateText(bonus.rate), c.rateText);
+        }
     }
     EXPECT_EQ(CraftManager::CalcColorBonus(std::nullopt, Dic({{"power", 5}})).oreNum, 0) << "no colour set";
 }
