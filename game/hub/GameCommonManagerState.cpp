@@ -17,6 +17,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/core/ui/CircleGage.h"
 #include "game/hub/GameCommonManager.h"
+#include "game/hub/HubPort.h"
 #include "game/core/util/GameUtility.h"
 #include "game/core/save/SaveLoad.h"
 #include "game/items/CraftLayer.h"
@@ -57,6 +58,7 @@ GameCommonManager* GameCommonManager::GetInstance() {
 
 void GameCommonManager::RegisterInstance() {
     s_instance = this;
+    HubPort::Connect(*this);
 }
 
 void GameCommonManager::OnDestroy() {

@@ -1,76 +1,93 @@
 #include "game/core/base/HubLinks.h"
 
+#include <string>
+
+#include "engine/core/Statics.h"
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/settings/Settings.h"
-#include "game/hub/GameCommonManager.h"
-#include "game/items/ItemManager.h"
-#include "game/items/WordCreateLayer.h"
 
 namespace {
+// The loading scene and the testbed's scenes have no hub: there the links answer none.
+HubLinks::Port* s_port = nullptr;
+engine::LifeHandle s_hubLife;
+ENGINE_RESET_STATICS([] {
+    s_port = nullptr;
+    s_hubLife = {};
+});
+
+HubLinks::Port* Hub() {
+    return s_hubLife.Alive() ? s_port : nullptr;
+}
+
 void NotYet(const char* _what) {
     engine::Log::Info(std::string("ハブがまだないので何もしません: ") + _what);
 }
 } // namespace
 
+void HubLinks::Connect(const engine::Object& _hub, Port& _port) {
+    s_port = &_port;
+    s_hubLife = _hub.Life();
+}
+
+bool HubLinks::HasHub() {
+    return Hub() != nullptr;
+}
+
 engine::Transform* HubLinks::MainCanvas() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub && hub->m_mainCanvas ? hub->m_mainCanvas->transform() : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->MainCanvas() : nullptr;
 }
 engine::GameObject* HubLinks::BlockBG(HubEnums::ID_BLOCK_BG _id) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->GetBlockBG(_id) : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->BlockBG(_id) : nullptr;
 }
 engine::ui::Text* HubLinks::FlavorText() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_flavorText.Get() : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->FlavorText() : nullptr;
 }
 engine::ui::Text* HubLinks::UIText() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_UIText.Get() : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->UIText() : nullptr;
 }
 engine::ui::Text* HubLinks::UIText2() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub ? hub->m_UIText2.Get() : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->UIText2() : nullptr;
 }
 bool HubLinks::IsGamePause() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
+    Port* hub = Hub();
     return hub && hub->IsGamePause();
 }
 const Item* HubLinks::PlayerEquipItem() {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    return hub && hub->m_itemManager ? hub->m_itemManager->GetPlayerEquipItem() : nullptr;
+    Port* hub = Hub();
+    return hub ? hub->PlayerEquipItem() : nullptr;
 }
 void HubLinks::AlphaObject(engine::GameObject* _obj) {
-    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+    if (Port* hub = Hub())
         hub->AlphaObject(_obj);
     else
         NotYet("AlphaObject");
 }
 void HubLinks::OpenWordCreateLayer(ItemUIInfo* _card) {
-    GameCommonManager* hub = GameCommonManager::GetInstance();
-    if (hub && hub->m_wordCreateLayer)
-        hub->m_wordCreateLayer->OpenCreateWordLayer(_card);
+    if (Port* hub = Hub())
+        hub->OpenWordCreateLayer(_card);
     else
         NotYet("OpenWordCreateLayer");
 }
 void HubLinks::Resume() {
-    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+    if (Port* hub = Hub())
         hub->Resume();
     else
         NotYet("Resume");
 }
 void HubLinks::BackToTitle() {
-    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+    if (Port* hub = Hub())
         hub->BackToTitle();
     else
         NotYet("BackToTitle");
 }
 void HubLinks::QuitApplication() {
-    if (auto quit = engine::Services::Get().quit)
-        quit->Quit();
-    else
-        NotYet("Quit");
+    engine::Services::Get().quit->Quit();
 }
 void HubLinks::OpenStorePage() {
     // The desktop has no store of its own: the first store page that is set.
