@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "app/common/CommandLine.h"
 #include "engine/app/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
@@ -68,97 +71,28 @@ private:
     std::unique_ptr<engine::SaveStore> m_store;
 };
 
-void PrintUsage() {
-    std::puts("usage: driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
-              "                           [--frames N] [--seed N] [--fixed-dt SECONDS]\n"
-              "  SCENE, --scene  scene to run (default MainScene)\n"
-              "  SECONDS         game time to play without a script (MainScene 110, others 5)\n"
-              "  --script        scripted input, as the desktop's --script; prints a timeline of the run\n"
-              "  --frames        with --script: frames to run (default: one second past its last command)\n"
-              "  --seed          seed of the game's random source (default 12345)\n"
-              "  --fixed-dt      seconds of game time per frame (default 1/30)\n"
-              "screenshot, window-shot and click need a window: they are logged and skipped. Every run plays "
-              "on an\n"
-              "empty save in a temporary folder; the player's save is not read or written.");
-}
-
-bool ParseArgs(int argc, char** argv, Options& o) {
-    int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", argv[i]);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        auto number = [&](double& out, const char* what) {
-            const char* v = value();
-            if (!v) return false;
-            char* end = nullptr;
-            out = std::strtod(v, &end);
-            if (end == v || *end != '\0' || !std::isfinite(out)) {
-                std::fprintf(stderr, "%s expects %s\n", argv[i - 1], what);
-                return false;
-            }
-            return true;
-        };
-        double n = 0.0;
-        if (a == "--help" || a == "-h") {
-            PrintUsage();
-            std::exit(0);
-        } else if (a == "--scene") {
-            const char* v = value();
-            if (!v) return false;
-            o.scene = v;
-        } else if (a == "--seconds") {
-            if (!number(n, "seconds")) return false;
-            if (n <= 0.0) {
-                std::fprintf(stderr, "--seconds expects a positive time\n");
-                return false;
-            }
-            o.seconds = static_cast<float>(n);
-        } else if (a == "--script") {
-            const char* v = value();
-            if (!v) return false;
-            o.script = v;
-        } else if (a == "--frames") {
-            if (!number(n, "a positive count")) return false;
-            if (n < 1.0 || n > 10000000.0 || n != std::floor(n)) {
-                std::fprintf(stderr, "--frames expects a positive count\n");
-                return false;
-            }
-            o.frames = static_cast<int>(n);
-        } else if (a == "--seed") {
-            if (!number(n, "a whole number")) return false;
-            if (n < 0.0 || n > 4294967295.0 || n != std::floor(n)) {
-                std::fprintf(stderr, "--seed expects a whole number from 0 to 4294967295\n");
-                return false;
-            }
-            o.seed = static_cast<uint32_t>(n);
-        } else if (a == "--fixed-dt") {
-            if (!number(n, "seconds in (0, 1]")) return false;
-            if (n <= 0.0 || n > 1.0) {
-                std::fprintf(stderr, "--fixed-dt expects seconds in (0, 1]\n");
-                return false;
-            }
-            o.frameTime = static_cast<float>(n);
-        } else if (!a.empty() && a.front() == '-') {
-            std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
-            return false;
-        } else if (positional == 0) {
-            o.scene = argv[i];
-            ++positional;
-        } else if (positional == 1) {
-            o.seconds = static_cast<float>(std::atof(argv[i]));
-            ++positional;
-        } else {
-            std::fprintf(stderr, "unexpected argument %s (see --help)\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
+// The options as --help lists them; a bare SCENE and SECONDS stand for --scene and --seconds.
+CommandLine::Result ParseArgs(int argc, char** argv, Options& o) {
+    std::optional<uint32_t> seed;
+    CommandLine line("driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
+                     "                           [--frames N] [--seed N] [--fixed-dt SECONDS]",
+                     "screenshot, window-shot and click need a window: they are logged and skipped. Every "
+                     "run plays on an\n"
+                     "empty save in a temporary folder; the player's save is not read or written.");
+    line.Text("--scene", "scene to run (default MainScene)", o.scene)
+        .Seconds("--seconds", "game time to play without a script (MainScene 110, others 5)", o.seconds,
+                 std::numeric_limits<float>::max(), "a positive time")
+        .Text("--script", "scripted input, as the desktop's --script; prints a timeline of the run", o.script)
+        .Count("--frames", "with --script: frames to run (default: one second past its last command)",
+               o.frames)
+        .Seed("--seed", "seed of the game's random source (default 12345)", seed)
+        .Seconds("--fixed-dt", "seconds of game time per frame (default 1/30)", o.frameTime, 1.0f,
+                 "seconds in (0, 1]")
+        .Positional("SCENE", "--scene")
+        .Positional("SECONDS", "--seconds");
+    const CommandLine::Result result = line.Parse(argc, argv);
+    o.seed = seed.value_or(o.seed);
+    return result;
 }
 
 const char* PhaseName(engine::TouchPhase p) {
@@ -298,7 +232,14 @@ int RunMainScene(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!ParseArgs(argc, argv, o)) return 2;
+    switch (ParseArgs(argc, argv, o)) {
+    case CommandLine::Result::Help:
+        return 0;
+    case CommandLine::Result::Error:
+        return 2;
+    case CommandLine::Result::Run:
+        break;
+    }
     if (!engine::SceneManager::Has(o.scene)) {
         std::fprintf(stderr, "no scene named %s\n", o.scene.c_str());
         return 1;
