@@ -9,6 +9,19 @@ DRIFTBLADE_PACKAGES=(
   postgresql-15 postgresql-client-15 iproute2
 )
 
+# Jobs for the build (and scripts/test's ctest runs): DRIFTBLADE_JOBS, or one per core.
+driftblade_jobs() {
+  local jobs="${DRIFTBLADE_JOBS:-}"
+  if [ -z "$jobs" ]; then
+    nproc
+  elif [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$jobs"
+  else
+    echo "DRIFTBLADE_JOBS must be a positive whole number, not '$jobs'; using one job per core" >&2
+    nproc
+  fi
+}
+
 driftblade_install_deps() {
   local missing=()
   for p in "${DRIFTBLADE_PACKAGES[@]}"; do
