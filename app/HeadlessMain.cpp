@@ -14,10 +14,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
 #include "app/common/CommandLine.h"
+#include "app/headless/RunState.h"
 #include "engine/app/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
@@ -119,10 +121,12 @@ void PrintState(int frame) {
                 engine::SceneManager::ActiveSceneName().c_str(),
                 engine::Scene::Current() ? engine::Scene::Current()->ObjectCount() : size_t{0},
                 static_cast<unsigned>(random()));
-    if (GameCommonManager* hub = GameCommonManager::GetInstance())
+    if (GameCommonManager* hub = GameCommonManager::GetInstance()) {
         std::printf(" | now %d step %d day %d clock %u night %d score %.0f paused %d over %d",
                     static_cast<int>(hub->m_nowScene), hub->m_startStep, hub->m_passDay, hub->m_passTime,
                     hub->m_isNight, hub->m_score, hub->IsGamePause(), hub->IsGameOver());
+        std::fputs(RunStateColumns(*hub).c_str(), stdout);
+    }
     std::printf("\n");
 }
 
@@ -142,21 +146,22 @@ int RunScript(const Options& o) {
     engine::HeadlessHost host(o.scene, o.frameTime);
     PrintState(-1);
     const int secondEvery = std::max(1, static_cast<int>(std::lround(1.0f / o.frameTime)));
-    const int ran = host.PlayScript(script, frames, [&](int frame) {
+    // The game switches its log off: what did nothing (a tap-path with nothing to tap, a command that needs
+    // a window) is a line of the timeline, after the frame's touches.
+    std::vector<std::string> notes;
+    const auto note = [&notes](int, const std::string& line) { notes.push_back(line); };
+    const auto after = [&](int frame) {
         for (const engine::Touch& t : engine::Input::touches())
             std::printf("frame %d touch %d %s (%.1f, %.1f)\n", frame, t.fingerId, PhaseName(t.phase),
                         t.position.x, t.position.y);
-        // The game switches its log off, so what a window would have done is said here.
-        for (const engine::ScriptCommand* c : script.CommandsAt(frame)) {
-            using K = engine::ScriptCommand::Kind;
-            if (c->kind == K::Screenshot || c->kind == K::WindowShot || c->kind == K::Click)
-                std::printf("frame %d %s skipped: no window\n", frame,
-                            c->kind == K::Click        ? "click"
-                            : c->kind == K::Screenshot ? "screenshot"
-                                                       : "window-shot");
-        }
+        for (const std::string& line : notes)
+            std::printf("frame %d %s\n", frame, line.c_str());
+        notes.clear();
         if (!script.CommandsAt(frame).empty() || frame % secondEvery == secondEvery - 1) PrintState(frame);
-    });
+    };
+    const int ran = host.PlayScript(script, frames, after, note);
+    for (const std::string& line : notes) // the frame the script quit in
+        std::printf("frame %d %s\n", ran, line.c_str());
     std::printf("ran %d frames\n", ran);
     PrintState(ran - 1);
     return 0;

@@ -5,10 +5,8 @@
 #include "engine/app/Screen.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIGeometry.h"
 
 namespace engine {
 
@@ -72,13 +70,9 @@ void HeadlessHost::TapAt(const glm::vec2& screen, int fingerId) {
 GameObject* HeadlessHost::Find(const std::string& path) const { return m_app.scene()->Find(path); }
 
 bool HeadlessHost::ScreenCenterOf(const std::string& path, glm::vec2& out) const {
-    GameObject* obj = Find(path);
-    if (!obj || !obj->activeInHierarchy()) return false;
-    RectTransform* rt = obj->rectTransform();
-    if (!rt) return false;
-    Rect r;
-    if (!ui::ScreenRect(rt, r)) return false;
-    out = r.center();
+    const TapTarget target = LocateTapTarget(m_app.scene(), path);
+    if (!target.found()) return false;
+    out = target.screen;
     return true;
 }
 
@@ -104,17 +98,28 @@ bool HeadlessHost::Drag(const std::string& path, const glm::vec2& delta, int fra
     return true;
 }
 
-int HeadlessHost::PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after) {
-    const auto locate = [this](const std::string& path, glm::vec2& at) { return ScreenCenterOf(path, at); };
+int HeadlessHost::PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after,
+                             const ScriptNote& note) {
+    const auto locate = [this](const std::string& path) { return LocateTapTarget(m_app.scene(), path); };
+    const auto report = [&note](int frame, const std::string& line) {
+        if (note)
+            note(frame, line);
+        else
+            Log::Warn("script frame " + std::to_string(frame) + ": " + line);
+    };
     for (int frame = 0; frame < frames; ++frame) {
         bool quit = false;
-        for (const ScriptCommand* c : script.Feed(frame, m_input, locate)) {
+        const InputScript::Fed fed = script.Feed(frame, m_input, locate);
+        for (const std::string& miss : fed.misses)
+            report(frame, miss);
+        for (const ScriptCommand* c : fed.forHost) {
             if (c->kind == ScriptCommand::Kind::Quit)
                 quit = true;
             else
-                Log::Info("script frame " + std::to_string(frame) + ": '" +
-                          (c->kind == ScriptCommand::Kind::Click ? std::string("click") : c->arg) +
-                          "' needs a window; skipped without a window");
+                report(frame, std::string(c->kind == ScriptCommand::Kind::Click        ? "click"
+                                          : c->kind == ScriptCommand::Kind::Screenshot ? "screenshot"
+                                                                                       : "window-shot") +
+                                  " skipped: no window");
         }
         // The desktop host stops before the frame in which the script quits; so does this one.
         if (quit) return frame;

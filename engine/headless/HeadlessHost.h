@@ -66,9 +66,12 @@ public:
     bool ScreenCenterOf(const std::string& path, glm::vec2& out) const;
 
     // Plays `frames` frames of a script, its frame 0 being the next frame, or fewer when it quits.
-    // screenshot, window-shot and click need a window: each is logged and skipped. `after` runs after
-    // every frame with the script's frame number. Returns the frames run.
-    int PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after = {});
+    // `after` runs after every frame with the script's frame number. What did nothing goes to `note`
+    // (default: a log line), before its frame runs: a tap-path with nothing to tap, and screenshot,
+    // window-shot and click, which need a window and are skipped. Returns the frames run.
+    using ScriptNote = std::function<void(int frame, const std::string& line)>;
+    int PlayScript(const InputScript& script, int frames, const std::function<void(int)>& after = {},
+                   const ScriptNote& note = {});
 
     GameObject* Find(const std::string& path) const;
 

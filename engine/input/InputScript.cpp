@@ -7,8 +7,6 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/log/Log.h"
-
 namespace engine {
 
 namespace {
@@ -209,10 +207,9 @@ void InputScript::Add(const ScriptCommand& c) {
     m_commands.insert(it, c);
 }
 
-std::vector<const ScriptCommand*> InputScript::Feed(int frame, InputCollector& input,
-                                                    const LocatePath& locate) const {
+InputScript::Fed InputScript::Feed(int frame, InputCollector& input, const LocatePath& locate) const {
     using K = ScriptCommand::Kind;
-    std::vector<const ScriptCommand*> forHost;
+    Fed fed;
     for (const ScriptCommand* c : CommandsAt(frame)) {
         switch (c->kind) {
         case K::Down:
@@ -229,12 +226,12 @@ std::vector<const ScriptCommand*> InputScript::Feed(int frame, InputCollector& i
             input.TouchUp(c->finger);
             break;
         case K::TapPath: {
-            glm::vec2 at;
-            if (locate && locate(c->arg, at)) {
-                input.TouchDown(0, at);
+            const TapTarget target = locate ? locate(c->arg) : TapTarget{.miss = TapTarget::Miss::NoScene};
+            if (target.found()) {
+                input.TouchDown(0, target.screen);
                 input.TouchUp(0);
             } else {
-                Log::Warn("script: nothing to tap at " + c->arg);
+                fed.misses.push_back("tap-path " + c->arg + ": " + target.Why());
             }
             break;
         }
@@ -258,11 +255,11 @@ std::vector<const ScriptCommand*> InputScript::Feed(int frame, InputCollector& i
         case K::Screenshot:
         case K::WindowShot:
         case K::Quit:
-            forHost.push_back(c);
+            fed.forHost.push_back(c);
             break;
         }
     }
-    return forHost;
+    return fed;
 }
 
 } // namespace engine

@@ -18,6 +18,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputCollector.h"
+#include "engine/input/TapTarget.h"
 
 namespace engine {
 
@@ -57,11 +58,17 @@ public:
     int LastFrame() const;
     void Add(const ScriptCommand& c);
 
-    // The screen centre of the UI element at a scene path, for tap-path; false when absent or hidden.
-    using LocatePath = std::function<bool(const std::string& path, glm::vec2& screen)>;
-    // Feeds the frame's input commands into the collector in script order and returns the rest
-    // (screenshot, window-shot, click, quit) for the host to carry out.
-    std::vector<const ScriptCommand*> Feed(int frame, InputCollector& input, const LocatePath& locate) const;
+    // Where tap-path lands (LocateTapTarget in the hosts).
+    using LocatePath = std::function<TapTarget(const std::string& path)>;
+    struct Fed {
+        // screenshot, window-shot, click and quit, for the host to carry out
+        std::vector<const ScriptCommand*> forHost;
+        // A line for each command that did nothing ("tap-path Canvas/X: not found"), for the host to report:
+        // a script that misses says so.
+        std::vector<std::string> misses;
+    };
+    // Feeds the frame's input commands into the collector in script order.
+    Fed Feed(int frame, InputCollector& input, const LocatePath& locate) const;
 
     static KeyCode KeyFromName(std::string_view name);
     static constexpr int kMaxFinger = 31;

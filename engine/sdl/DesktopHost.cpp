@@ -226,15 +226,13 @@ void DesktopHost::PumpEvents() {
 }
 
 void DesktopHost::ApplyScript() {
-    const auto locate = [this](const std::string& path, glm::vec2& at) {
-        GameObject* obj = m_app.scene() ? m_app.scene()->Find(path) : nullptr;
-        Rect r;
-        if (!obj || !obj->activeInHierarchy() || !ui::ScreenRect(obj->rectTransform(), r)) return false;
-        at = r.center();
-        return true;
-    };
+    const auto locate = [this](const std::string& path) { return LocateTapTarget(m_app.scene(), path); };
     using K = ScriptCommand::Kind;
-    for (const ScriptCommand* c : m_script.Feed(m_frame, m_input, locate)) {
+    const InputScript::Fed fed = m_script.Feed(m_frame, m_input, locate);
+    // The game switches its developer lines off; a script that misses is the script writer's to see.
+    for (const std::string& miss : fed.misses)
+        Log::PlatformWarn("script frame " + std::to_string(m_frame) + ": " + miss);
+    for (const ScriptCommand* c : fed.forHost) {
         switch (c->kind) {
         case K::Screenshot:
             m_pendingShots.push_back(c->arg);

@@ -80,9 +80,9 @@ TEST(InputReplay, FingersOtherThanTheMouseWorkTheRealScene) {
     EXPECT_FALSE(run.host.input().IsTouching(1));
 }
 
-std::string RunHeadless(const std::filesystem::path& _script, const std::string& _seed) {
-    const std::string cmd = std::string(DRIFTBLADE_HEADLESS_BINARY) + " --script " + _script.string() +
-                            " --frames 200 --fixed-dt 0.05 --seed " + _seed + " 2>/dev/null";
+std::string RunHeadless(const std::filesystem::path& _script, const std::string& _options) {
+    const std::string cmd = std::string(DRIFTBLADE_HEADLESS_BINARY) + " --script " + _script.string() + " " +
+                            _options + " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return "cannot start " + cmd;
@@ -98,8 +98,8 @@ TEST(InputReplay, TheHeadlessProgramPrintsTheSameTimelineTwice) {
     const std::filesystem::path script =
         std::filesystem::temp_directory_path() / ("driftblade-replay-" + std::to_string(getpid()) + ".txt");
     std::ofstream(script) << kScript << "171 screenshot never-written.png\n";
-    const std::string first = RunHeadless(script, "5");
-    const std::string second = RunHeadless(script, "5");
+    const std::string first = RunHeadless(script, "--frames 200 --fixed-dt 0.05 --seed 5");
+    const std::string second = RunHeadless(script, "--frames 200 --fixed-dt 0.05 --seed 5");
     std::filesystem::remove(script);
     EXPECT_EQ(first, second);
     for (const char* expected :
@@ -108,6 +108,87 @@ TEST(InputReplay, TheHeadlessProgramPrintsTheSameTimelineTwice) {
         EXPECT_NE(first.find(expected), std::string::npos) << expected << " in\n" << first;
     EXPECT_EQ(first.find("now 0 step 0", first.find("frame 199 ")), std::string::npos)
         << "the scripted start touch left the title";
+}
+
+std::filesystem::path WriteScript(const std::string& _name, const std::string& _lines) {
+    const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                         ("driftblade-" + _name + "-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(script) << _lines;
+    return script;
+}
+
+// The state line the timeline prints at that frame ("frame N t ..."), empty when there is none.
+std::string StateAt(const std::string& _timeline, int _frame) {
+    const std::string head = "frame " + std::to_string(_frame) + " t ";
+    const size_t at = _timeline.find(head);
+    return at == std::string::npos ? std::string() : _timeline.substr(at, _timeline.find('\n', at) - at);
+}
+
+std::string Column(const std::string& _state, const std::string& _name) {
+    const size_t at = _state.find("| " + _name + " ");
+    return at == std::string::npos ? std::string() : _state.substr(at, _state.find(" |", at + 2) - at);
+}
+
+TEST(InputReplay, ATapPathThatTapsNothingIsALineOfTheTimeline) {
+    const std::filesystem::path script = WriteScript("misses", "5 tap-path Canvas/Nope\n"
+                                                               "6 tap-path Canvas/ItemLayer/Panel\n"
+                                                               "7 quit\n");
+    const std::string out = RunHeadless(script, "");
+    std::filesystem::remove(script);
+    for (const char* expected : {"frame 5 tap-path Canvas/Nope: not found\n",
+                                 "frame 6 tap-path Canvas/ItemLayer/Panel: hidden (inactive)\n"})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << " in\n" << out;
+    EXPECT_EQ(out.find("touch 0 began"), std::string::npos) << "neither tapped anything:\n" << out;
+}
+
+// The README's example, as a newcomer copies it: every tap-path finds its element, the first tutorial is
+// answered, and the drag walks the player, all read from the timeline's columns.
+TEST(InputReplay, TheReadmeExampleAnswersTheTutorialAndWalks) {
+    std::ifstream readme(DRIFTBLADE_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme) << "no README";
+    std::string lines, line;
+    bool inExample = false;
+    int tutorialFrame = -1, dragFrame = -1, dragFrames = 0;
+    while (std::getline(readme, line)) {
+        if (line.find("For example (`driftblade_headless") != std::string::npos) {
+            inExample = true;
+            continue;
+        }
+        if (!inExample) continue;
+        if (line.rfind("    ", 0) != 0) {
+            if (!lines.empty()) break;
+            continue;
+        }
+        lines += line.substr(4) + "\n";
+        int frame = 0;
+        char verb[32] = {};
+        char arg[128] = {};
+        if (std::sscanf(line.c_str(), " %d %31s %127s", &frame, verb, arg) < 2) continue;
+        if (std::string(arg) == "Canvas/Tutorial_HP/OK") tutorialFrame = frame;
+        if (std::string(verb) == "drag") {
+            dragFrame = frame;
+            float x0, y0, x1, y1;
+            std::sscanf(line.c_str(), " %*d drag %f %f %f %f %d", &x0, &y0, &x1, &y1, &dragFrames);
+        }
+    }
+    ASSERT_GE(tutorialFrame, 0) << "the example answers the first tutorial:\n" << lines;
+    ASSERT_GE(dragFrame, 0) << "the example drags:\n" << lines;
+
+    const std::filesystem::path script = WriteScript("readme", lines);
+    const std::string out = RunHeadless(script, "");
+    std::filesystem::remove(script);
+    EXPECT_EQ(out.find("tap-path Canvas"), std::string::npos) << "a tap-path of the example missed:\n" << out;
+    EXPECT_NE(StateAt(out, tutorialFrame).find("step 13"), std::string::npos)
+        << "the run start is done when the example answers its tutorial: " << StateAt(out, tutorialFrame);
+    EXPECT_NE(StateAt(out, tutorialFrame).find("paused 1"), std::string::npos) << StateAt(out, tutorialFrame);
+    EXPECT_NE(StateAt(out, dragFrame).find("paused 0"), std::string::npos) << "the tutorial was answered";
+    const std::string before = Column(StateAt(out, dragFrame), "player");
+    const std::string after = Column(StateAt(out, dragFrame + dragFrames), "player");
+    ASSERT_FALSE(before.empty()) << StateAt(out, dragFrame);
+    EXPECT_NE(before, after) << "the drag walks the player";
+    for (const char* column : {"hp", "food", "items", "beasts"})
+        EXPECT_FALSE(Column(StateAt(out, dragFrame), column).empty())
+            << column << " in " << StateAt(out, dragFrame);
 }
 
 } // namespace

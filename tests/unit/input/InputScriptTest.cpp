@@ -152,6 +152,7 @@ TEST(InputScript, FeedsInputToTheCollectorAndLeavesTheRestToTheHost) {
     InputScript s;
     std::string error;
     ASSERT_TRUE(s.Parse("0 tap-path Canvas/Start\n"
+                        "0 tap-path Canvas/Hidden\n"
                         "0 down 7 8 3\n"
                         "0 hold Escape\n"
                         "0 text あ\n"
@@ -162,17 +163,20 @@ TEST(InputScript, FeedsInputToTheCollectorAndLeavesTheRestToTheHost) {
                         "1 quit\n",
                         error))
         << error;
-    const auto locate = [](const std::string& path, glm::vec2& at) {
-        if (path != "Canvas/Start") return false;
-        at = {375, 100};
-        return true;
+    const auto locate = [](const std::string& path) {
+        if (path == "Canvas/Hidden") return TapTarget{.miss = TapTarget::Miss::Hidden};
+        if (path != "Canvas/Start") return TapTarget{.miss = TapTarget::Miss::NotFound};
+        return TapTarget{.screen = {375, 100}};
     };
     InputCollector in;
     using K = ScriptCommand::Kind;
-    auto rest = s.Feed(0, in, locate);
+    InputScript::Fed fed = s.Feed(0, in, locate);
+    const auto& rest = fed.forHost;
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[0]->kind, K::Screenshot);
     EXPECT_EQ(rest[1]->kind, K::Click);
+    EXPECT_EQ(fed.misses, std::vector<std::string>{"tap-path Canvas/Hidden: hidden (inactive)"})
+        << "a tap-path that taps nothing says why";
     InputFrame f = in.NextFrame();
     ASSERT_EQ(f.touches.size(), 2u);
     EXPECT_EQ(f.touches[0].fingerId, 0);
@@ -181,9 +185,10 @@ TEST(InputScript, FeedsInputToTheCollectorAndLeavesTheRestToTheHost) {
     EXPECT_EQ(f.keysHeld, std::vector<KeyCode>{KeyCode::Escape});
     EXPECT_EQ(f.text, "あ");
 
-    rest = s.Feed(1, in, locate);
-    ASSERT_EQ(rest.size(), 1u);
-    EXPECT_EQ(rest[0]->kind, K::Quit);
+    fed = s.Feed(1, in, locate);
+    ASSERT_EQ(fed.forHost.size(), 1u);
+    EXPECT_EQ(fed.forHost[0]->kind, K::Quit);
+    EXPECT_EQ(fed.misses, std::vector<std::string>{"tap-path Canvas/Missing: not found"});
     f = in.NextFrame();
     ASSERT_EQ(f.touches.size(), 2u) << "nothing to tap at a missing path";
     EXPECT_EQ(f.touches[0].phase, TouchPhase::Ended);
