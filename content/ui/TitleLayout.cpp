@@ -71,10 +71,12 @@ void BuildRecords(const Node& _ui, OpeningScene& _opening) {
         const char* name;
         const char* label;
         const char* unit;
+        const char* value; // until the records are read
         float x;
     };
-    const Column columns[] = {{.name = "HighScore", .label = "最長生存", .unit = "日", .x = -145.0f},
-                              {.name = "Rank", .label = "順位", .unit = "位", .x = 145.0f}};
+    const Column columns[] = {
+        {.name = "HighScore", .label = "最長生存", .unit = "日", .value = "0", .x = -145.0f},
+        {.name = "Rank", .label = "順位", .unit = "位", .value = "-", .x = 145.0f}};
     for (const Column& c : columns) {
         Node col = Node(records, c.name).Pos(c.x, 0).Size(280, 96);
         Label(col, "Label", c.label, 24, kWhite)
@@ -82,7 +84,7 @@ void BuildRecords(const Node& _ui, OpeningScene& _opening) {
             .Pivot(0.5f, 1.0f)
             .Pos(0, -4)
             .Size(260, 32);
-        Node value = Label(col, "Value", "-", 44, kGold, TextAnchor::MiddleRight);
+        Node value = Label(col, "Value", c.value, 44, kGold, TextAnchor::MiddleRight);
         value.Anchor({0.5f, 0.0f}).Pivot(1.0f, 0.0f).Pos(30, 2).Size(200, 58);
         OutlineText(value);
         Label(col, "Unit", c.unit, 26, kWhite, TextAnchor::MiddleLeft)
@@ -92,7 +94,6 @@ void BuildRecords(const Node& _ui, OpeningScene& _opening) {
             .Size(60, 44);
         (c.x < 0 ? _opening.m_highScoreText : _opening.m_rankText) = value.Get<engine::ui::Text>();
     }
-    _opening.m_highScoreText->text = "0";
 }
 
 void BuildStartPlate(const Node& _layer, OpeningScene& _opening) {

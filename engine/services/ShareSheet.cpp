@@ -36,8 +36,12 @@ void DesktopShareSheet::ShareImage(const std::string& text, const fs::path& pngP
     std::tm local{};
     if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     for (int n = 1; n < 1000; ++n) {
-        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
-        const fs::path target = folder / ("driftblade-" + std::string(stamp) + suffix + ".png");
+        // Appended in order: a literal put before a temporary string trips GCC 12's -Wrestrict.
+        std::string name = "driftblade-";
+        name += stamp;
+        if (n > 1) name.append("-").append(std::to_string(n));
+        name += ".png";
+        const fs::path target = folder / name;
         // copy_file without overwrite fails on an existing name, so an earlier picture is never lost.
         if (fs::copy_file(pngPath, target, fs::copy_options::none, ec)) {
             m_lastSaved = target;

@@ -110,8 +110,12 @@ bool WriteSynced(const fs::path& base, fs::path& path, std::string_view bytes, s
 bool LinkUnique(const fs::path& file, const fs::path& base, fs::path& path) {
     static unsigned s_counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
+        // Appended in order: a literal put before a temporary string trips GCC 12's -Wrestrict.
         path = base;
-        path += "." + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
+        path += std::string(".")
+                    .append(std::to_string(::getpid()))
+                    .append("-")
+                    .append(std::to_string(++s_counter));
         if (::link(file.c_str(), path.c_str()) == 0) return true;
         if (errno != EEXIST) break;
     }
@@ -279,7 +283,8 @@ std::optional<fs::path> AtomicFile::KeepCopy(const fs::path& file, std::string_v
     // A name taken meanwhile moves on to the next; the bound only stops a folder that refuses all.
     const uint64_t first = NextNumber(file, label);
     for (uint64_t n = first; n < first + 1000; ++n) {
-        const fs::path target = WithSuffix(file, "." + std::string(label) + "-" + std::to_string(n));
+        const fs::path target =
+            WithSuffix(file, std::string(".").append(label).append("-").append(std::to_string(n)));
         if (::link(file.c_str(), target.c_str()) == 0) return target;
         if (errno == EEXIST) continue;
         if (errno == ENOENT) {
