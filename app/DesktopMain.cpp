@@ -13,8 +13,8 @@
 
 namespace {
 
-CommandLine::Result ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o,
-                              std::optional<uint32_t>& seed) {
+std::optional<int> ParseArgs(int argc, char** argv, engine::sdl::DesktopOptions& o,
+                             std::optional<uint32_t>& seed) {
     CommandLine line(
         "driftblade [--scene NAME] [--size WxH] [--frames N] [--screenshot FILE.png]\n"
         "                  [--script FILE] [--fixed-dt SECONDS] [--seed N] [--uncapped] [--mute] [--hidden]",
@@ -64,14 +64,7 @@ int main(int argc, char** argv) {
     options.scene = "LoadingScene";
     options.fallbackScene = "MainScene";
     std::optional<uint32_t> seed;
-    switch (ParseArgs(argc, argv, options, seed)) {
-    case CommandLine::Result::Help:
-        return 0;
-    case CommandLine::Result::Error:
-        return 2;
-    case CommandLine::Result::Run:
-        break;
-    }
+    if (const std::optional<int> stop = ParseArgs(argc, argv, options, seed)) return *stop;
     // An unattended run replays exactly; a launch to play draws its own, or every launch would show
     // the same loading tip and lay out the same first day.
     const bool unattended = !options.script.empty() || options.frames > 0 || !options.screenshot.empty();

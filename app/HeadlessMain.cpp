@@ -74,7 +74,7 @@ private:
 };
 
 // The options as --help lists them; a bare SCENE and SECONDS stand for --scene and --seconds.
-CommandLine::Result ParseArgs(int argc, char** argv, Options& o) {
+std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     std::optional<uint32_t> seed;
     CommandLine line("driftblade_headless [SCENE [SECONDS]] [--scene NAME] [--seconds S] [--script FILE]\n"
                      "                           [--frames N] [--seed N] [--fixed-dt SECONDS]",
@@ -92,9 +92,9 @@ CommandLine::Result ParseArgs(int argc, char** argv, Options& o) {
                  "seconds in (0, 1]")
         .Positional("SCENE", "--scene")
         .Positional("SECONDS", "--seconds");
-    const CommandLine::Result result = line.Parse(argc, argv);
+    const std::optional<int> stop = line.Parse(argc, argv);
     o.seed = seed.value_or(o.seed);
-    return result;
+    return stop;
 }
 
 const char* PhaseName(engine::TouchPhase p) {
@@ -237,14 +237,7 @@ int RunMainScene(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    switch (ParseArgs(argc, argv, o)) {
-    case CommandLine::Result::Help:
-        return 0;
-    case CommandLine::Result::Error:
-        return 2;
-    case CommandLine::Result::Run:
-        break;
-    }
+    if (const std::optional<int> stop = ParseArgs(argc, argv, o)) return *stop;
     if (!engine::SceneManager::Has(o.scene)) {
         std::fprintf(stderr, "no scene named %s\n", o.scene.c_str());
         return 1;

@@ -17,13 +17,6 @@ std::optional<double> Number(std::string_view _text) {
     return n;
 }
 
-bool WholeInRange(std::string_view _text, double _min, double _max, double& _out) {
-    const std::optional<double> n = Number(_text);
-    if (!n || *n < _min || *n > _max || *n != std::floor(*n)) return false;
-    _out = *n;
-    return true;
-}
-
 } // namespace
 
 CommandLine::CommandLine(std::string _synopsis, std::string _notes)
@@ -48,22 +41,34 @@ CommandLine& CommandLine::Path(const char* _flag, const char* _help, std::filesy
     });
 }
 
+CommandLine& CommandLine::Whole(const char* _flag, const char* _help, double _min, double _max,
+                                const char* _expects, std::function<void(double)> _set) {
+    const std::string message = std::string(_flag).append(" expects ").append(_expects);
+    return Custom(_flag, _help,
+                  [_min, _max, message, set = std::move(_set)](std::string_view _value, std::string& _error) {
+                      const std::optional<double> n = Number(_value);
+                      if (!n || *n < _min || *n > _max || *n != std::floor(*n)) {
+                          _error = message;
+                          return false;
+                      }
+                      set(*n);
+                      return true;
+                  });
+}
+
 CommandLine& CommandLine::Count(const char* _flag, const char* _help, int& _out) {
-    const std::string flag = _flag;
-    return Custom(_flag, _help, [&_out, flag](std::string_view _value, std::string& _error) {
-        double n = 0.0;
-        if (!WholeInRange(_value, 1.0, 10000000.0, n)) {
-            _error = flag + " expects a positive count";
-            return false;
-        }
-        _out = static_cast<int>(n);
-        return true;
-    });
+    return Whole(_flag, _help, 1.0, 10000000.0, "a positive count",
+                 [&_out](double _n) { _out = static_cast<int>(_n); });
+}
+
+CommandLine& CommandLine::Seed(const char* _flag, const char* _help, std::optional<uint32_t>& _out) {
+    return Whole(_flag, _help, 0.0, 4294967295.0, "a whole number from 0 to 4294967295",
+                 [&_out](double _n) { _out = static_cast<uint32_t>(_n); });
 }
 
 CommandLine& CommandLine::Seconds(const char* _flag, const char* _help, float& _out, float _max,
                                   const char* _expects) {
-    const std::string message = std::string(_flag) + " expects " + _expects;
+    const std::string message = std::string(_flag).append(" expects ").append(_expects);
     return Custom(_flag, _help, [&_out, _max, message](std::string_view _value, std::string& _error) {
         const std::optional<double> n = Number(_value);
         if (!n || *n <= 0.0 || *n > _max) {
@@ -71,19 +76,6 @@ CommandLine& CommandLine::Seconds(const char* _flag, const char* _help, float& _
             return false;
         }
         _out = static_cast<float>(*n);
-        return true;
-    });
-}
-
-CommandLine& CommandLine::Seed(const char* _flag, const char* _help, std::optional<uint32_t>& _out) {
-    const std::string flag = _flag;
-    return Custom(_flag, _help, [&_out, flag](std::string_view _value, std::string& _error) {
-        double n = 0.0;
-        if (!WholeInRange(_value, 0.0, 4294967295.0, n)) {
-            _error = flag + " expects a whole number from 0 to 4294967295";
-            return false;
-        }
-        _out = static_cast<uint32_t>(n);
         return true;
     });
 }
@@ -112,13 +104,13 @@ CommandLine& CommandLine::Positional(const char* _label, const char* _flag) {
     return *this;
 }
 
-CommandLine::Result CommandLine::Parse(int _argc, const char* const* _argv) const {
+std::optional<int> CommandLine::Parse(int _argc, const char* const* _argv) const {
     size_t positional = 0;
     for (int i = 1; i < _argc; ++i) {
         const std::string_view a = _argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(Help().c_str(), stdout);
-            return Result::Help;
+            return 0;
         }
         std::string error;
         if (!a.empty() && a.front() == '-') {
@@ -126,31 +118,31 @@ CommandLine::Result CommandLine::Parse(int _argc, const char* const* _argv) cons
                                              [a](const Option& _o) { return _o.flag == a; });
             if (option == m_options.end()) {
                 std::fprintf(stderr, "unknown option %s (see --help)\n", _argv[i]);
-                return Result::Error;
+                return 2;
             }
             std::string_view value;
             if (option->takesValue) {
                 if (i + 1 >= _argc) {
                     std::fprintf(stderr, "%s needs a value\n", _argv[i]);
-                    return Result::Error;
+                    return 2;
                 }
                 value = _argv[++i];
             }
             if (!option->set(value, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
-                return Result::Error;
+                return 2;
             }
         } else if (positional < m_positionals.size()) {
             if (!m_options[m_positionals[positional++]].set(a, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
-                return Result::Error;
+                return 2;
             }
         } else {
             std::fprintf(stderr, "unexpected argument %s (see --help)\n", _argv[i]);
-            return Result::Error;
+            return 2;
         }
     }
-    return Result::Run;
+    return std::nullopt;
 }
 
 std::string CommandLine::Help() const {

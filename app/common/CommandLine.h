@@ -11,8 +11,6 @@
 
 class CommandLine {
 public:
-    enum class Result { Run, Help, Error };
-
     // `synopsis` is the usage line(s) after "usage: "; `notes` follows the list of options.
     CommandLine(std::string _synopsis, std::string _notes);
 
@@ -32,8 +30,9 @@ public:
     // as "LABEL, --flag".
     CommandLine& Positional(const char* _label, const char* _flag);
 
-    // Errors go to stderr and the help to stdout; Help and Error mean the program stops (0 and 2).
-    Result Parse(int _argc, const char* const* _argv) const;
+    // Nothing when the program is to run; else its exit code: 0 after --help (to stdout), 2 after an
+    // error (to stderr).
+    std::optional<int> Parse(int _argc, const char* const* _argv) const;
     std::string Help() const;
 
 private:
@@ -45,6 +44,8 @@ private:
         Setter set;
     };
     CommandLine& Add(Option _option);
+    CommandLine& Whole(const char* _flag, const char* _help, double _min, double _max, const char* _expects,
+                       std::function<void(double)> _set);
 
     std::string m_synopsis;
     std::string m_notes;

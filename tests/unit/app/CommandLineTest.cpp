@@ -34,11 +34,11 @@ CommandLine Declare(Parsed& _p) {
     return line;
 }
 
-CommandLine::Result ParseWith(Parsed& _p, std::vector<const char*> _args, std::string* _stderr = nullptr) {
+std::optional<int> ParseWith(Parsed& _p, std::vector<const char*> _args, std::string* _stderr = nullptr) {
     _args.insert(_args.begin(), "prog");
     CommandLine line = Declare(_p);
     testing::internal::CaptureStderr();
-    const CommandLine::Result r = line.Parse(static_cast<int>(_args.size()), _args.data());
+    const std::optional<int> r = line.Parse(static_cast<int>(_args.size()), _args.data());
     const std::string err = testing::internal::GetCapturedStderr();
     if (_stderr) *_stderr = err;
     return r;
@@ -48,7 +48,7 @@ TEST(CommandLine, BindsEachKindOfValueAndBareWordsInOrder) {
     Parsed p;
     ASSERT_EQ(ParseWith(p, {"Testbed", "12.5", "--script", "a.txt", "--frames", "300", "--fixed-dt", "0.05",
                             "--seed", "4294967295", "--mute"}),
-              CommandLine::Result::Run);
+              std::nullopt);
     EXPECT_EQ(p.scene, "Testbed");
     EXPECT_FLOAT_EQ(p.seconds, 12.5f);
     EXPECT_EQ(p.script, "a.txt");
@@ -58,7 +58,7 @@ TEST(CommandLine, BindsEachKindOfValueAndBareWordsInOrder) {
     EXPECT_TRUE(p.mute);
 
     Parsed untouched;
-    ASSERT_EQ(ParseWith(untouched, {}), CommandLine::Result::Run);
+    ASSERT_EQ(ParseWith(untouched, {}), std::nullopt);
     EXPECT_EQ(untouched.scene, "MainScene");
     EXPECT_FALSE(untouched.seed) << "no --seed leaves the program's default to it";
 }
@@ -105,7 +105,7 @@ TEST(CommandLine, RefusesBadValuesWithTheProgramsMessages) {
         SCOPED_TRACE(c.name);
         Parsed p;
         std::string err;
-        EXPECT_EQ(ParseWith(p, c.args, &err), CommandLine::Result::Error);
+        EXPECT_EQ(ParseWith(p, c.args, &err), 2);
         EXPECT_EQ(err, c.message);
     }
 }
@@ -123,7 +123,7 @@ TEST(CommandLine, HelpListsEveryOptionAlignedWithItsBareWordAndStopsTheRun) {
                                  "  --mute              no audio\n"
                                  "notes after the options\n");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ParseWith(p, {"--frames", "5", "--help", "--frames", "junk"}), CommandLine::Result::Help);
+    EXPECT_EQ(ParseWith(p, {"--frames", "5", "--help", "--frames", "junk"}), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("usage: prog"), std::string::npos);
 }
 
