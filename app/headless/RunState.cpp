@@ -64,13 +64,11 @@ std::string Beasts(const EnemyManager& _enemies) {
 } // namespace
 
 std::string RunStateColumns(GameCommonManager& _hub) {
-    const CharaBase* player = _hub.GetPlayer();
-    const CharaStatus* status = player ? player->GetCharaStatus() : nullptr;
-    if (!status) return {};
+    // The player and its stats record are part of the wiring the hub checks as it wakes.
+    const CharaStatus& status = *_hub.GetPlayer()->GetCharaStatus();
     const glm::vec3 at = _hub.Player->transform()->position();
-    return Format(" | player (%.1f, %.1f, %.1f) island %d", at.x, at.y, at.z, status->IslandID) +
-           Format(" | hp %.1f/%.0f hunger %.1f tired %.1f", status->HP, status->MaxHP, status->STA,
-                  status->TRD) +
+    return Format(" | player (%.1f, %.1f, %.1f) island %d", at.x, at.y, at.z, status.IslandID) +
+           Format(" | hp %.1f/%.0f hunger %.1f tired %.1f", status.HP, status.MaxHP, status.STA, status.TRD) +
            Format(" | food %.2f", _hub.m_foodManager->m_stockNumFloat) + " | items " +
            Items(*_hub.m_itemManager) + " | beasts" + Beasts(*_hub.m_enemyManager);
 }

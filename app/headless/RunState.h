@@ -6,5 +6,5 @@
 class GameCommonManager;
 
 // " | player (x, y, z) island N | hp H/MAX hunger S tired T | food F | items A,B* | beasts 3:2wolf,1rabbit"
-// (* marks the equipped item); empty before the hub has a player.
+// (* marks the equipped item).
 std::string RunStateColumns(GameCommonManager& _hub);
