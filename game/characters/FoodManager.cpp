@@ -37,7 +37,7 @@ void FoodManager::ClearFoodStock() {
 }
 
 void FoodManager::ShowZero() {
-    text_stockNum->text = "0";
+    text_stockNum->text = std::to_string(0); // the stock as a number, as Refresh writes it
     m_oldStockNum = 0.0f;
 }
 

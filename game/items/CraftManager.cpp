@@ -245,7 +245,8 @@ void CraftManager::ResetMargeItem() {
 void CraftManager::Dump() const {
     for (int i = 0; i < MAX_MARGE_NUM; ++i) {
         const Item* item = GetSlotItem(i);
-        engine::Log::Info("[" + std::to_string(i) + "]" +
-                          (item ? item->m_name + " " + std::to_string(item->m_itemUniqID) : "null"));
+        std::string line = std::string("[").append(std::to_string(i)).append("]");
+        line.append(item ? item->m_name + " " + std::to_string(item->m_itemUniqID) : "null");
+        engine::Log::Info(line);
     }
 }

@@ -194,7 +194,7 @@ std::string CraftManager::RaiseText(const Item& _item, const Item::PotentialDic&
     for (const auto& [key, value] : _item.GetPotentialDic()) {
         if (value == 0) continue;
         const int* diff = _differences.Find(key);
-        if (diff && *diff > 0) text += "+" + std::to_string(*diff);
+        if (diff && *diff > 0) text.append("+").append(std::to_string(*diff));
         text += "\n";
     }
     return text;

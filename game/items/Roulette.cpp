@@ -171,7 +171,7 @@ void Roulette::TapButton(bool _isEffect) {
     }
     if (!_isEffect) return;
     if (row < static_cast<int>(m_yellowBGs.size()) && m_yellowBGs[static_cast<size_t>(row)])
-        GameUtility::Show3DText("+" + std::to_string(gain),
+        GameUtility::Show3DText(std::string("+").append(std::to_string(gain)),
                                 m_yellowBGs[static_cast<size_t>(row)]->transform()->position(), time, motion,
                                 color, 0.7f, false, 80);
     if (row < static_cast<int>(m_redBGs.size()) && m_redBGs[static_cast<size_t>(row)]) {

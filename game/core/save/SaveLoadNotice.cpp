@@ -13,7 +13,7 @@ std::string Shown(const std::filesystem::path& _file) {
     const std::string_view homeDir = home ? home : "";
     if (homeDir.size() > 1 && path.starts_with(homeDir) && path.size() > homeDir.size() &&
         path[homeDir.size()] == '/')
-        path = "~" + path.substr(homeDir.size());
+        path.replace(0, homeDir.size(), "~");
     return engine::ui::EscapeRichText(path);
 }
 } // namespace
