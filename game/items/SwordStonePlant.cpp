@@ -126,7 +126,7 @@ void SwordStone::PorottoSword(bool _getSword, bool _equipWeapon) {
         items->EquipWeapon(*carried);
         s_reEquip = true;
         // The close refreshed the panel before the sword was back in the hand.
-        if (h->m_islandManager) h->m_islandManager->UpdateHolySwordInfoUI();
+        h->m_islandManager->UpdateHolySwordInfoUI();
     };
 
     if (record) record->m_holySword.reset();
@@ -139,7 +139,7 @@ void SwordStone::PorottoSword(bool _getSword, bool _equipWeapon) {
         return;
     }
     engine::Transform* t = model->transform();
-    const glm::vec3 to = hub->Player ? hub->Player->transform()->position() : t->position();
+    const glm::vec3 to = hub->Player->transform()->position();
     engine::Ref<engine::GameObject> modelRef = model;
     engine::Ref<SwordStone> self = this;
     engine::Tweens::NewSequence()
