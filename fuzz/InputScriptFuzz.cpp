@@ -9,6 +9,7 @@
 
 #include "engine/input/InputCollector.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/TapTarget.h"
 
 namespace {
 void CheckAt(bool _ok, int _line) {
@@ -46,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int fed = 0;
     for (size_t i = 0; i < commands.size() && fed < 256; ++fed) {
         const int frame = commands[i].frame;
-        script.Feed(frame, input, [](const std::string&, glm::vec2& screen) {
-            screen = {1.0f, 2.0f};
-            return true;
+        // Every other path misses, so the miss lines are fed too.
+        script.Feed(frame, input, [](const std::string& _path) {
+            engine::TapTarget target;
+            target.screen = {1.0f, 2.0f};
+            if (_path.size() % 2) target.miss = engine::TapTarget::Miss::NotFound;
+            return target;
         });
         input.NextFrame();
         while (i < commands.size() && commands[i].frame == frame)
