@@ -187,12 +187,12 @@ std::shared_ptr<engine::Texture> HudIconTexture(HudIcon _icon) {
     constexpr int kCount = static_cast<int>(HudIcon::Gem) + 1;
     static std::array<std::shared_ptr<engine::Texture>, kCount> cache;
     auto& slot = cache[static_cast<size_t>(_icon)];
-    if (!slot) slot = Draw(_icon);
+    if (!slot) slot = engine::Texture::Deferred(kIcon, kIcon, "hud_icon", [_icon] { return Draw(_icon); });
     return slot;
 }
 
 std::shared_ptr<engine::Texture> RoundButtonTexture() {
-    static std::shared_ptr<engine::Texture> disc = [] {
+    static std::shared_ptr<engine::Texture> disc = engine::Texture::Deferred(128, 128, "round_button", [] {
         constexpr int kSize = 128;
         auto tex = engine::Texture::Create(kSize, kSize, "round_button");
         const float c = (kSize - 1) * 0.5f;
@@ -206,12 +206,12 @@ std::shared_ptr<engine::Texture> RoundButtonTexture() {
             }
         tex->Apply();
         return tex;
-    }();
+    });
     return disc;
 }
 
 std::shared_ptr<engine::Texture> PlateTexture() {
-    static std::shared_ptr<engine::Texture> plate = [] {
+    static std::shared_ptr<engine::Texture> plate = engine::Texture::Deferred(128, 96, "plate", [] {
         constexpr int kW = 128, kH = 96;
         constexpr float kRadius = 22.0f, kRim = 5.0f;
         auto tex = engine::Texture::Create(kW, kH, "plate");
@@ -229,12 +229,12 @@ std::shared_ptr<engine::Texture> PlateTexture() {
             }
         tex->Apply();
         return tex;
-    }();
+    });
     return plate;
 }
 
 std::shared_ptr<engine::Texture> MapFrameTexture() {
-    static std::shared_ptr<engine::Texture> frame = [] {
+    static std::shared_ptr<engine::Texture> frame = engine::Texture::Deferred(128, 128, "map_frame", [] {
         constexpr int kSize = 128, kBorder = 8;
         StandInPainter p(kSize, kSize, "map_frame");
         p.Fill(C(0.42f, 0.27f, 0.13f, 1.0f));
@@ -251,7 +251,7 @@ std::shared_ptr<engine::Texture> MapFrameTexture() {
         // The compass in the upper right corner.
         p.Polygon({{108, 114}, {114, 98}, {108, 102}, {102, 98}}, C(0.95f, 0.3f, 0.25f, 1.0f));
         return p.Finish();
-    }();
+    });
     return frame;
 }
 

@@ -33,7 +33,7 @@ const JoystickTuning kJoystick{
 
 // A soft-edged white disc.
 std::shared_ptr<engine::Texture> DiscTexture() {
-    static std::shared_ptr<engine::Texture> disc = [] {
+    static std::shared_ptr<engine::Texture> disc = engine::Texture::Deferred(128, 128, "disc", [] {
         constexpr int kSize = 128;
         auto tex = engine::Texture::Create(kSize, kSize, "disc");
         const float c = (kSize - 1) * 0.5f;
@@ -43,7 +43,7 @@ std::shared_ptr<engine::Texture> DiscTexture() {
                 tex->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, std::clamp(62.0f - d, 0.0f, 1.0f)));
             }
         return tex;
-    }();
+    });
     return disc;
 }
 } // namespace

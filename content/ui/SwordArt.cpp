@@ -38,19 +38,19 @@ void Slab(StandInPainter& _p) {
 } // namespace
 
 std::shared_ptr<engine::Texture> StoneSlabTexture() {
-    static const auto tex = [] {
+    static const auto tex = engine::Texture::Deferred(160, 64, "stone_slab", [] {
         StandInPainter p(160, 64, "stone_slab");
         Slab(p);
         p.Line({18, 50}, {34, 40}, 1.5f, C(0.55f, 0.55f, 0.57f, 1));
         p.Line({34, 40}, {30, 28}, 1.5f, C(0.55f, 0.55f, 0.57f, 1));
         p.Line({128, 14}, {142, 22}, 1.5f, C(0.55f, 0.55f, 0.57f, 1));
         return p.Finish();
-    }();
+    });
     return tex;
 }
 
 std::shared_ptr<engine::Texture> CarvedSlabTexture() {
-    static const auto tex = [] {
+    static const auto tex = engine::Texture::Deferred(160, 64, "carved_slab", [] {
         StandInPainter p(160, 64, "carved_slab");
         Slab(p);
         const C groove(0.62f, 0.62f, 0.64f, 1);
@@ -59,7 +59,7 @@ std::shared_ptr<engine::Texture> CarvedSlabTexture() {
         p.Rect(7, 7, 9, 57, groove);
         p.Rect(151, 7, 153, 57, groove);
         return p.Finish();
-    }();
+    });
     return tex;
 }
 

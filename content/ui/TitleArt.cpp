@@ -134,36 +134,36 @@ std::shared_ptr<engine::Texture> MedalTexture(int _rank) {
 }
 
 std::shared_ptr<engine::Texture> GemTexture() {
-    static const auto tex = [] {
+    static const auto tex = engine::Texture::Deferred(64, 64, "TitleGem", [] {
         StandInPainter p(64, 64, "TitleGem");
         p.Polygon({{6, 40}, {18, 54}, {46, 54}, {58, 40}, {32, 6}}, C(0.25f, 0.75f, 0.95f, 1.0f));
         p.Polygon({{6, 40}, {58, 40}, {32, 6}}, C(0.15f, 0.5f, 0.85f, 1.0f));
         p.Polygon({{22, 40}, {42, 40}, {32, 54}}, C(0.6f, 0.9f, 1.0f, 1.0f));
         p.Outline(C(0.05f, 0.25f, 0.5f, 1.0f));
         return p.Finish();
-    }();
+    });
     return tex;
 }
 
 std::shared_ptr<engine::Texture> LogoSwordTexture() {
-    static const auto tex = [] {
+    static const auto tex = engine::Texture::Deferred(96, 96, "LogoSword", [] {
         StandInPainter p(96, 96, "LogoSword");
         PaintSword(p, {48, 8}, 0.0f, 70.0f, C(0.8f, 0.92f, 1.0f, 1.0f));
         p.Outline(kInk);
         return p.Finish();
-    }();
+    });
     return tex;
 }
 
 std::shared_ptr<engine::Texture> SparkleTexture() {
-    static const auto tex = [] {
+    static const auto tex = engine::Texture::Deferred(96, 96, "Sparkle", [] {
         StandInPainter p(96, 96, "Sparkle");
         const C glow(1.0f, 0.95f, 0.6f, 0.9f);
         for (const glm::vec3& s : {glm::vec3(20, 74, 12), glm::vec3(78, 66, 9), glm::vec3(70, 18, 13),
                                    glm::vec3(16, 24, 8), glm::vec3(50, 88, 7)})
             p.Polygon(Star(s.x, s.y, s.z, s.z * 0.25f, 4), glow);
         return p.Finish();
-    }();
+    });
     return tex;
 }
 

@@ -15,7 +15,7 @@
 namespace content {
 
 std::shared_ptr<engine::Texture> RingTexture() {
-    static std::shared_ptr<engine::Texture> ring = [] {
+    static std::shared_ptr<engine::Texture> ring = engine::Texture::Deferred(128, 128, "ring", [] {
         constexpr int kSize = 128;
         auto tex = engine::Texture::Create(kSize, kSize, "ring");
         const float c = (kSize - 1) * 0.5f;
@@ -28,7 +28,7 @@ std::shared_ptr<engine::Texture> RingTexture() {
                 tex->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, inner * outer));
             }
         return tex;
-    }();
+    });
     return ring;
 }
 
