@@ -56,6 +56,9 @@ public:
         m_store->Load();
         SaveLoad::SetStore(m_store.get());
         SaveLoad::ResetStatics();
+        // An install that has accepted the terms, so the title's start plate is not covered by them.
+        SaveLoad::Save(SaveLoad::SAVE_KEY::IS_NETWORK_AGREE, true);
+        SaveLoad::Save(SaveLoad::SAVE_KEY::IS_FIRST_BOOT_ONECE, 1);
     }
     ~ScratchSave() {
         SaveLoad::SetStore(nullptr);
