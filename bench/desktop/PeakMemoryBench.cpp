@@ -13,14 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/desktop/ScratchFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using bench::ScratchFolder;
 using Clock = std::chrono::steady_clock;
 
 // Taps that start the run and answer its first tutorial once each shows, then a walk.
@@ -35,32 +37,13 @@ std::string RunScript() {
     return s;
 }
 
-// Save, settings, log and pictures of the run go here, never to the player's folders.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string dir = (fs::temp_directory_path() / "driftblade-memory-XXXXXX").string();
-        if (mkdtemp(dir.data())) m_dir = dir;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!m_dir.empty()) fs::remove_all(m_dir, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return m_dir; }
-
-private:
-    fs::path m_dir;
-};
-
 struct RunResult {
     long peakKb = 0;
     double seconds = 0.0;
     std::string error;
 };
 
-RunResult RunGame(const fs::path& dir, const fs::path& script) {
+RunResult RunGame(const ScratchFolder& dir, const fs::path& script) {
     RunResult r;
     const std::string program = DRIFTBLADE_GAME_BINARY;
     std::vector<std::string> args = {program,  "--size",   "750x1334",      "--fixed-dt",
@@ -75,9 +58,7 @@ RunResult RunGame(const fs::path& dir, const fs::path& script) {
         setenv("LP_NUM_THREADS", "1", 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (const char* key : {"DRIFTBLADE_DATA_HOME", "DRIFTBLADE_CONFIG_HOME", "DRIFTBLADE_STATE_HOME",
-                                "DRIFTBLADE_PICTURES_HOME"})
-            setenv(key, dir.c_str(), 1);
+        dir.UseForGameFolders();
         // Its output is not ours to print.
         if (FILE* devnull = std::fopen("/dev/null", "w")) {
             dup2(fileno(devnull), STDOUT_FILENO);
@@ -119,7 +100,7 @@ void BM_PeakMemoryOfARun(benchmark::State& state) {
     std::ofstream(script) << RunScript();
     long peak = 0;
     for (auto _ : state) {
-        const RunResult r = RunGame(dir.path(), script);
+        const RunResult r = RunGame(dir, script);
         if (!r.error.empty()) {
             state.SkipWithError(r.error.c_str());
             return;

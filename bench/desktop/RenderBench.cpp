@@ -12,6 +12,7 @@
 // rasterizer thread (Mesa reads it when the first context is made, so it is set for the whole process).
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/desktop/ScratchFolder.h"
 
 #include "app/desktop/DemoScene.h"
 #include "engine/app/SceneManager.h"
@@ -306,6 +309,13 @@ BENCHMARK(BM_RunFrameWithoutWorld)->Unit(benchmark::kMillisecond)->MinTime(3.0)-
 } // namespace
 
 int main(int argc, char** argv) {
+    // The hosts here play on a save of their own, never the player's.
+    const bench::ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        std::fprintf(stderr, "no temporary folder for the benchmark's save\n");
+        return 1;
+    }
+    scratch.UseForGameFolders();
     // The software renderer unless the caller chose otherwise.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     app::RegisterDemoScene();
